@@ -1,0 +1,36 @@
+// One level module's content run on its own as the whole application.
+#include <cstdio>
+
+#include "engine/Level.h"
+#include "levels/Levels.h"
+#include "platform/modules/ModuleLoader.h"
+#include "platform/present/Window.h"
+
+#define ZELVO_CONCAT2(a, b, c) a##b##c
+#define ZELVO_CONCAT(a, b, c) ZELVO_CONCAT2(a, b, c)
+
+int main() {
+    using namespace zelvo;
+    const LevelData& data = ZELVO_CONCAT(level, ZELVO_LEVEL, Data)();
+    const std::string name = "Zelvo" + std::to_string(data.levelNumber);
+
+    Stage stage(800, 480);
+    std::string error;
+    auto window = Window::open(name, 800, 480, error);
+    if (!window) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+        return 2;
+    }
+    auto symbols = SymbolLibrary::load(ModuleLoader::executableFolder() + "/assets/" + name);
+    if (symbols.library) error = Level::problems(data, *symbols.library);
+    else error = symbols.error;
+    if (!error.empty()) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+        window->showMessageAndWait(stage, name + " cannot start:\n" + error, 5);
+        return 1;
+    }
+    auto level = Level::create(data, symbols.library, &stage);
+    const int code = window->run(stage);
+    stage.removeAllChildren();
+    return code;
+}

@@ -1,0 +1,94 @@
+#include "engine/Level.h"
+
+namespace zelvo {
+
+std::shared_ptr<Level> Level::create(const LevelData& data, std::shared_ptr<const SymbolLibrary> symbols,
+                                     Stage* document) {
+    auto level = std::make_shared<Level>(data, std::move(symbols));
+    if (document) document->addChild(level);
+    level->start();
+    return level;
+}
+
+Level::Level(const LevelData& data, std::shared_ptr<const SymbolLibrary> symbols)
+    : _box(data.slots.size()), data_(data), symbols_(std::move(symbols)) {}
+
+Level::~Level() {
+    if (stage_) stage_->offTick(this, "newFrameListener");
+    // Bodies go with the world; the pictures go with this object.
+    if (PhysiVals::world == world_.get()) PhysiVals::world = nullptr;
+}
+
+void Level::start() {
+    auto begin = [this] {
+        if (started_) return;
+        started_ = true;
+        stage_ = stage();
+        setupWorld();
+        setupMenu();
+    };
+    if (stage()) {
+        begin();
+        return;
+    }
+    listen(EventType::AddedToStage, this, "setupWorld", [this, begin](const Event& e) {
+        if (e.target != this) return;
+        unlisten(EventType::AddedToStage, this, "setupWorld");
+        begin();
+    });
+}
+
+void Level::setupWorld() {
+    const double r = PhysiVals::Ratio;
+    WorldSettings s;
+    s.lower = b2Vec2(static_cast<float>(-3000 / r), static_cast<float>(-3000 / r));
+    s.upper = b2Vec2(static_cast<float>(3000 / r), static_cast<float>(3000 / r));
+    s.gravity = b2Vec2(0.0f, 9.8f);
+    s.allowSleep = true;
+    world_ = std::make_unique<PhysicsWorld>(s);
+    PhysiVals::world = world_.get();
+}
+
+LevelState Level::state() const {
+    if (_posStage == 0) return _ending && holds(_ending.get()) ? LevelState::Ending : LevelState::TitleMenu;
+    if (_gameOver) return LevelState::Lost;
+    if (_gameRun) return LevelState::Playing;
+    return _goalTanda ? LevelState::WonPending : LevelState::Revealed;
+}
+
+std::shared_ptr<MovieClip> Level::make(const std::string& symbol) {
+    if (auto clip = MovieClip::create(symbols_, symbol)) return clip;
+    // Checked when the module loads; an empty stand-in keeps a slip harmless.
+    static const SymbolDef missing{"(missing)", {}, 1, {nullptr}, {}, {}, {}};
+    if (stage_) stage_->trace().line("missing symbol " + symbol + " in " + symbols_->folder());
+    return std::make_shared<MovieClip>(symbols_, missing);
+}
+
+std::shared_ptr<MovieClip> Level::addAt(const std::string& symbol, double px, double py) {
+    auto clip = make(symbol);
+    clip->x = px;
+    clip->y = py;
+    addChild(clip);
+    return clip;
+}
+
+void Level::onClick(const std::shared_ptr<MovieClip>& target, const std::string& handler, void (Level::*op)()) {
+    target->listen(EventType::Click, this, handler, [this, op](const Event&) { (this->*op)(); });
+}
+
+void Level::drop(std::shared_ptr<MovieClip>& picture) {
+    if (picture) removeChild(picture.get());
+    picture.reset();
+}
+
+void Level::dropText(std::shared_ptr<TextField>& field) {
+    if (field) removeChild(field.get());
+    field.reset();
+}
+
+void Level::destroyBody(b2Body*& body) {
+    if (body && world_) world_->destroyBody(body);
+    body = nullptr;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,144 @@
+// The level engine: one level of six stages, driven by its LevelData, by ticks
+// and by clicks. A level module is this class bound to one level's data.
+//
+// Operations, by where they are defined:
+//   Level.cpp       entry, setupWorld, state
+//   StageSetup.cpp  setupStage1 ... setupStage6
+//   Tick.cpp        newFrameListener
+//   Removal.cpp     removeBox
+//   Teardown.cpp    tearDownStage, startTryAgain, startStage2
+//   Menus.cpp       setupMenu, galery, closeGalery, startGame, ending, backToMenu
+//   LevelModule.cpp the checks a module's data and pictures must pass, and its creation
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/LevelData.h"
+#include "engine/PhysiVals.h"
+#include "platform/scene/MovieClip.h"
+#include "platform/scene/Stage.h"
+#include "platform/text/TextField.h"
+
+namespace zelvo {
+
+enum class LevelState { TitleMenu, Playing, WonPending, Revealed, Lost, Ending };
+
+// Rules of the tick, each named once, next to the rules that use them.
+inline constexpr float kStepSeconds = 1.0f / 30.0f;  // world step per tick
+inline constexpr int kStepIterations = 10;           // velocity and position iterations
+inline constexpr int kReload = 15;                   // click cool-down, ticks
+inline constexpr int kLossCounter = 15;              // ticks of overlap or of leaving the band
+inline constexpr int kWinTimer = 100;                // clear ticks after the last removal
+inline constexpr int kRevealDelay = 50;              // ticks from the win to the reveal
+inline constexpr double kBandLeft = -50;             // head piece x below this is outside, px
+inline constexpr double kBandRight = 690;            // head piece x above this is outside, px
+inline constexpr double kParked = -1000;             // x and y of a button waiting for its event
+inline constexpr double kAwayX = 5000;               // x of the Reset button once it is out of use
+
+// The block material of every block and head piece.
+inline constexpr float kDensity = 1.0f;
+inline constexpr float kFriction = 0.3f;
+inline constexpr float kRestitution = 0.3f;
+
+class Level : public Container {
+public:
+    // The entry: a level already on the stage (document non-null, the level
+    // running on its own) starts at once; otherwise it starts when it is
+    // added to the stage.
+    static std::shared_ptr<Level> create(const LevelData& data, std::shared_ptr<const SymbolLibrary> symbols,
+                                         Stage* document = nullptr);
+    // "" when the data and the pictures are fit to play; else what is wrong,
+    // naming the symbol and the folder.
+    static std::string problems(const LevelData& data, const SymbolLibrary& symbols);
+
+    Level(const LevelData& data, std::shared_ptr<const SymbolLibrary> symbols);
+    ~Level() override;
+
+    const LevelData& data() const { return data_; }
+    LevelState state() const;
+
+    // --- operations ---
+    void setupWorld();
+    void setupMenu();
+    void galery();
+    void closeGalery();
+    void startGame();
+    void setupStage(int n);
+    void setupStage1() { setupStage(1); }
+    void setupStage2() { setupStage(2); }
+    void setupStage3() { setupStage(3); }
+    void setupStage4() { setupStage(4); }
+    void setupStage5() { setupStage(5); }
+    void setupStage6() { setupStage(6); }
+    void newFrameListener(const Event& = {});
+    void removeBox(int slot);  // removeBox1, removeBox2, ... are this on their own slot
+    void startTryAgain();
+    void startStage2();
+    void tearDownStage(int n);
+    void ending();
+    void backToMenu();
+
+    // --- state, as plain fields ---
+    int _posStage = 0;
+    int _jumlahBox = 10;
+    bool _gameRun = false;
+    bool _gameOver = false;
+    int _gameOverTime = kLossCounter;
+    bool _goalTanda = false;
+    int _goal = kRevealDelay;
+    int _goalTimer = kWinTimer;
+    bool _klik = false;
+    int _reload = kReload;
+    bool _complete = false;
+    bool _jumGalery = false;
+
+    // A block slot of the running stage: _box<k>Body, _box<k>Sprite, _conBox<k>.
+    struct BoxSlotState {
+        b2Body* body = nullptr;
+        std::shared_ptr<MovieClip> sprite;
+        bool present = false;
+    };
+    std::vector<BoxSlotState> _box;  // _box[k - 1] is slot k
+    bool conBox(int k) const { return _box.at(k - 1).present; }
+
+    std::array<b2Body*, 6> _headBody{};  // _head<N>Body is _headBody[N - 1]
+    std::array<std::shared_ptr<MovieClip>, 6> _headSprite;
+    b2Body* _floor = nullptr;
+    std::shared_ptr<MovieClip> _floorSprite;
+
+    std::shared_ptr<MovieClip> _introBgSprite, _startBtn, _judulSprite, _galeryBtn, _closeBtn;
+    std::shared_ptr<MovieClip> _scrImage;
+    std::shared_ptr<MovieClip> _conSprite, _txLevel, _sisaBox, _bgSprite, _daunSprite;
+    std::shared_ptr<TextField> _textField, _textField2;
+    TextFormat _format;
+    std::shared_ptr<MovieClip> _tryAgainBtn, _stage2Btn, _nextBtn, _btnReset;
+    std::shared_ptr<MovieClip> _ending, _menuBtn;
+
+    PhysicsWorld* world() const { return world_.get(); }
+
+private:
+    void start();
+    std::shared_ptr<MovieClip> make(const std::string& symbol);
+    std::shared_ptr<MovieClip> addAt(const std::string& symbol, double x, double y);
+    b2Body* makeBody(std::span<const Point> polygon, double originX, double originY, bool dynamic);
+    double originX(double x) const { return data_.originXFromCentre ? width() / 2 + x : x; }
+    double width() const { return stage_ ? stage_->stageWidth : 800; }
+    double height() const { return stage_ ? stage_->stageHeight : 480; }
+    void onClick(const std::shared_ptr<MovieClip>& target, const std::string& handler, void (Level::*op)());
+    void lose();
+    void reveal();
+    void drop(std::shared_ptr<MovieClip>& picture);
+    void dropText(std::shared_ptr<TextField>& field);
+    void destroyBody(b2Body*& body);
+
+    const LevelData& data_;
+    std::shared_ptr<const SymbolLibrary> symbols_;
+    std::unique_ptr<PhysicsWorld> world_;
+    Stage* stage_ = nullptr;
+    bool started_ = false;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,7 @@
+#include "engine/PhysiVals.h"
+
+namespace zelvo {
+
+PhysicsWorld* PhysiVals::world = nullptr;
+
+}  // namespace zelvo

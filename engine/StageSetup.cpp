@@ -1,0 +1,128 @@
+#include <vector>
+
+#include "engine/Level.h"
+#include "platform/physics/Polygon.h"
+
+namespace zelvo {
+
+b2Body* Level::makeBody(std::span<const Point> polygon, double ox, double oy, bool dynamic) {
+    const double r = PhysiVals::Ratio;
+    std::vector<b2Vec2> v;
+    for (const Point& p : polygon) v.emplace_back(static_cast<float>(p.x / r), static_cast<float>(p.y / r));
+    b2BodyDef def;
+    def.type = dynamic ? b2_dynamicBody : b2_staticBody;
+    def.position.Set(static_cast<float>(ox / r), static_cast<float>(oy / r));
+    b2Body* body = world_->createBody(def);
+    b2PolygonShape shape;
+    shape.Set(v.data(), static_cast<int>(v.size()));
+    b2FixtureDef fix;
+    fix.shape = &shape;
+    if (dynamic) {
+        fix.density = kDensity;
+        fix.friction = kFriction;
+        fix.restitution = kRestitution;
+    } else {
+        // The floor keeps the engine's own material and no mass.
+        fix.density = 0;
+    }
+    body->CreateFixture(&fix);  // computes the mass of a dynamic body from its shape
+    return body;
+}
+
+void Level::setupStage(int n) {
+    const StageLayout& s = data_.stages.at(static_cast<std::size_t>(n - 1));
+    const ScreenPositions& sp = data_.screenPositions;
+    const double W = width();
+
+    // 1. Counters.
+    _gameOverTime = kLossCounter;
+    _gameRun = true;
+    _goalTimer = kWinTimer;
+    _jumlahBox = s.allowance;
+    _posStage = n;
+
+    // 2. Presence flags: exactly the slots this stage places.
+    for (auto& slot : _box) slot.present = false;
+    for (const BoxPlacement& p : s.placements) _box.at(static_cast<std::size_t>(p.slot - 1)).present = true;
+
+    // 3. Heads-up pictures.
+    _conSprite = addAt("conSprite", W / 2, 0);
+    _txLevel = addAt("textLevelSprite", 30, 15);
+    _sisaBox = addAt("sisaBoxSprite", sp.sisaBoxX, 15);
+
+    // 4. Text format of both heads-up texts.
+    _format = TextFormat{};
+    _format.size = 28;
+    _format.bold = true;
+    _format.color = TextFormat::colorFromText("0xffffff");
+    _format.align = "center";
+    _format.font = "Comic Sans MS";
+
+    // 5, 6. Removals left and stage number; the tick writes them.
+    auto field = [this](double w, double h, double fx, double fy) {
+        auto t = std::make_shared<TextField>();
+        t->width = w;
+        t->height = h;
+        t->x = fx;
+        t->y = fy;
+        t->defaultTextFormat = _format;
+        addChild(t);
+        return t;
+    };
+    _textField = field(200, 100, sp.textFieldX, 5);
+    _textField2 = field(50, 50, 120, 5);
+
+    // 7. Background, under everything.
+    _bgSprite = make("BgSprite");
+    _bgSprite->x = -350;
+    _bgSprite->y = -18;
+    insertAtBottom(_bgSprite);
+
+    // 8. Floor: a static rectangle, its picture left where it is created.
+    static constexpr Point kFloor[] = {{0, 0}, {2000, 0}, {2000, 88}, {0, 88}};
+    _floorSprite = make("boxSprite");
+    addChild(_floorSprite);
+    _floor = makeBody(kFloor, -400, 430, false);
+
+    // 9. Blocks in creation order; only removable slots answer clicks.
+    for (const BoxPlacement& p : s.placements) {
+        const BoxSlot& def = data_.slots[static_cast<std::size_t>(p.slot - 1)];
+        BoxSlotState& slot = _box[static_cast<std::size_t>(p.slot - 1)];
+        slot.sprite = make(std::string(def.symbol));
+        addChild(slot.sprite);
+        if (def.removable) {
+            const int k = p.slot;
+            slot.sprite->listen(EventType::Click, this, "removeBox" + std::to_string(k),
+                                [this, k](const Event&) { removeBox(k); });
+        }
+        slot.body = makeBody(data_.polygonOf(def.symbol), originX(p.originX), p.originY, true);
+    }
+
+    // 10. Head piece of stage n.
+    const std::string head(kHeadSymbols[static_cast<std::size_t>(n - 1)]);
+    auto& headSprite = _headSprite[static_cast<std::size_t>(n - 1)];
+    headSprite = make(head);
+    addChild(headSprite);
+    _headBody[static_cast<std::size_t>(n - 1)] =
+        makeBody(data_.polygonOf(head), originX(s.headOriginX), s.headOriginY, true);
+
+    // 11 to 15. Scroll, leaves and the buttons, parked until their event.
+    _scrImage = addAt("movScroll", kParked, kParked);
+    _daunSprite = addAt("daunSprite", -12, 390);
+    _tryAgainBtn = addAt("buttonTryAgain", kParked, kParked);
+    onClick(_tryAgainBtn, "startTryAgain", &Level::startTryAgain);
+    if (n <= 5) {
+        _stage2Btn = addAt("buttonStage2", kParked, kParked);
+        onClick(_stage2Btn, "startStage2", &Level::startStage2);
+    } else {
+        _nextBtn = addAt("BtnNext", kParked, kParked);
+        onClick(_nextBtn, "ending", &Level::ending);
+    }
+    _btnReset = addAt("BtnResetSprite", sp.btnResetX, 455.95);
+    onClick(_btnReset, "startTryAgain", &Level::startTryAgain);
+
+    // 16. Registered once however often a set-up asks.
+    stage_->onTick(this, "newFrameListener", [this](const Event& e) { newFrameListener(e); });
+}
+
+}  // namespace zelvo

@@ -1,0 +1,104 @@
+#include <cmath>
+#include <numbers>
+
+#include "engine/Level.h"
+
+namespace zelvo {
+
+namespace {
+// The figure's label after each stage is won.
+constexpr std::string_view kRevealLabels[6] = {"lv2", "lv3", "lv4", "lv5", "lv6", "full"};
+}  // namespace
+
+void Level::newFrameListener(const Event&) {
+    if (data_.printLossCounter && stage_) stage_->trace().line(std::to_string(_gameOverTime));
+
+    // 1. Physics.
+    if (world_) world_->step(kStepSeconds, kStepIterations, kStepIterations);
+
+    // 2. Click cool-down.
+    if (_klik) {
+        --_reload;
+        if (_reload <= 0) {
+            _reload = kReload;
+            _klik = false;
+        }
+    }
+
+    // 3. The stage's tests read the pictures as the previous tick left them.
+    if (_posStage == 0) return;
+    const std::size_t i = static_cast<std::size_t>(_posStage - 1);
+    MovieClip& headSprite = *_headSprite[i];
+    b2Body* headBody = _headBody[i];
+    const bool onFloor = headSprite.hitTestObject(*_floorSprite);
+
+    // 4. Loss by the floor.
+    if (onFloor && !_gameOver) {
+        if (--_gameOverTime == 0) lose();
+    }
+    // 5. Win by rest.
+    if (_jumlahBox == 0 && !headBody->IsAwake() && _gameRun && !onFloor) {
+        _goalTanda = true;
+        _gameRun = false;
+    }
+    // 6. Win by the timer; its ticks need not follow one another.
+    if (_jumlahBox == 0 && _gameRun && !onFloor) {
+        if (--_goalTimer <= 0) {
+            _goalTanda = true;
+            _gameRun = false;
+        }
+    }
+    // 7. The reveal counts the win's own tick.
+    if (_goalTanda && !_gameOver) {
+        if (--_goal <= 0) reveal();
+    }
+    // 8. Loss by leaving the band, even after a loss.
+    if (headSprite.x < kBandLeft || headSprite.x > kBandRight) {
+        if (--_gameOverTime == 0) lose();
+    }
+
+    // 9. Heads-up display.
+    _textField->text = std::to_string(_jumlahBox);
+    _textField2->text = std::to_string(_posStage);
+
+    // 10. Pictures follow their bodies.
+    const double r = PhysiVals::Ratio;
+    auto copy = [r](MovieClip& pic, const b2Body* body) {
+        pic.x = body->GetPosition().x * r;
+        pic.y = body->GetPosition().y * r;
+        pic.rotation = body->GetAngle() * 180.0 / std::numbers::pi;
+    };
+    _floorSprite->x = _floor->GetPosition().x * r;
+    _floorSprite->y = _floor->GetPosition().y * r;
+    for (auto& slot : _box)
+        if (slot.present) copy(*slot.sprite, slot.body);
+    copy(headSprite, headBody);
+}
+
+void Level::lose() {
+    _gameOver = true;
+    _tryAgainBtn->x = width() / 2;
+    _tryAgainBtn->y = height() / 2;
+    _gameOverTime = kLossCounter;
+    _btnReset->x = kAwayX;
+}
+
+void Level::reveal() {
+    const ScreenPositions& sp = data_.screenPositions;
+    _scrImage->x = width() - sp.revealScrollFromRight;
+    _scrImage->y = height() - 480;
+    _scrImage->gotoAndPlay("playScroll");
+    if (MovieClip* figure = _scrImage->namedChild("movOgoh1"))
+        figure->gotoAndStop(std::string(kRevealLabels[static_cast<std::size_t>(_posStage - 1)]));
+    if (_posStage <= 5) {
+        _stage2Btn->x = width() / 2 + sp.stage2BtnFromCentre;
+        _stage2Btn->y = height() - 50;
+    } else {
+        _nextBtn->x = width() / 2;
+        _nextBtn->y = height() - 50;
+    }
+    _goalTanda = false;
+    _btnReset->x = kAwayX;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,51 @@
+// Draws a stage with an SDL renderer: each picture's bitmap becomes a texture
+// once and is reused every frame; texts are rendered with SDL_ttf in the font
+// fontconfig finds for their family.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/scene/Stage.h"
+
+namespace zelvo {
+
+class TextField;
+
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void draw(const Stage& stage);
+    std::size_t cachedTextures() const { return textures_.size() + texts_.size(); }
+
+    // The font file fontconfig picks for a family, e.g. "Comic Sans MS" -> Comic Neue.
+    static std::string fontFileFor(const std::string& family, bool bold);
+
+private:
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+        int w = 0, h = 0;
+    };
+    void drawObject(const DisplayObject& obj, const Affine& parent);
+    void drawText(const TextField& field, const Affine& m);
+    TTF_Font* font(const std::string& family, int size, bool bold);
+    void evictUnused();
+
+    SDL_Renderer* renderer_;
+    std::uint64_t frame_ = 0;
+    std::map<std::uint64_t, Cached> textures_;  // by bitmap id
+    std::map<std::tuple<const TextField*, std::string, std::uint32_t, int, std::string>, Cached> texts_;
+    std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;
+};
+
+}  // namespace zelvo

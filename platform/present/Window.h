@@ -1,0 +1,39 @@
+// The game's window (fixed size, system frame, drawn by the processor) and
+// the loop that turns real mouse events into pointer events and runs 30 ticks a second.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/scene/Stage.h"
+
+namespace zelvo {
+
+class Renderer;
+
+class Window {
+public:
+    // Null, with error set, when no window can be opened.
+    static std::unique_ptr<Window> open(const std::string& title, int width, int height, std::string& error);
+    ~Window();
+
+    // Runs until the stage asks to end or the window is closed; returns the exit code.
+    int run(Stage& stage);
+    // Shows a message over whatever the stage holds until the player closes the
+    // window, clicks or presses a key, or until seconds have passed.
+    void showMessageAndWait(Stage& stage, const std::string& message, double seconds);
+    void drawOnce(Stage& stage);
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+// Adds a centred, wrapped message text on top of the stage and returns it.
+std::shared_ptr<DisplayObject> addMessage(Stage& stage, const std::string& message);
+
+}  // namespace zelvo

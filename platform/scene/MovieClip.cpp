@@ -1,0 +1,67 @@
+#include "platform/scene/MovieClip.h"
+
+namespace zelvo {
+
+MovieClip::MovieClip(std::shared_ptr<const SymbolLibrary> library, const SymbolDef& def)
+    : library_(std::move(library)), def_(&def), playing_(def.totalFrames > 1) {
+    for (const auto& c : def.children) {
+        if (const SymbolDef* cd = library_->find(c.symbol)) {
+            auto child = std::make_shared<MovieClip>(library_, *cd);
+            child->name = c.instance;
+            child->x = c.x;
+            child->y = c.y;
+            addChild(child);
+        }
+    }
+    enterFrame(1);
+}
+
+std::shared_ptr<MovieClip> MovieClip::create(const std::shared_ptr<const SymbolLibrary>& library,
+                                             const std::string& symbol) {
+    const SymbolDef* def = library ? library->find(symbol) : nullptr;
+    return def ? std::make_shared<MovieClip>(library, *def) : nullptr;
+}
+
+std::string MovieClip::currentLabel() const {
+    for (const auto& [label, f] : def_->labels)
+        if (f == frame_) return label;
+    return {};
+}
+
+void MovieClip::gotoAndPlay(int frame) {
+    if (frame < 1 || frame > def_->totalFrames) return;
+    playing_ = true;
+    enterFrame(frame);
+}
+
+void MovieClip::gotoAndStop(int frame) {
+    if (frame < 1 || frame > def_->totalFrames) return;
+    playing_ = false;
+    enterFrame(frame);
+}
+
+MovieClip* MovieClip::namedChild(const std::string& instance) const {
+    return dynamic_cast<MovieClip*>(childByName(instance));
+}
+
+void MovieClip::advanceFrame() {
+    if (!playing_ || def_->totalFrames <= 1) return;
+    enterFrame(frame_ % def_->totalFrames + 1);
+}
+
+void MovieClip::enterFrame(int frame) {
+    frame_ = frame;
+    auto it = def_->scripts.find(frame);
+    if (it == def_->scripts.end()) return;
+    for (const FrameAction& a : it->second) {
+        MovieClip* target = a.onParent ? dynamic_cast<MovieClip*>(parent()) : this;
+        if (!target) continue;
+        switch (a.kind) {
+            case FrameAction::Stop: target->stop(); break;
+            case FrameAction::Play: target->play(); break;
+            case FrameAction::GotoAndStop: target->gotoAndStop(a.frame); break;
+        }
+    }
+}
+
+}  // namespace zelvo

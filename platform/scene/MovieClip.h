@@ -1,0 +1,51 @@
+// An instance of an editor-drawn symbol: its picture per frame, its timeline
+// with labels and frame scripts, and its named children.
+#pragma once
+
+#include "platform/scene/DisplayObject.h"
+#include "platform/scene/Symbols.h"
+
+namespace zelvo {
+
+class MovieClip : public Container {
+public:
+    // Creates an instance of def and of its named children; it plays from frame 1
+    // when it has more than one frame.
+    MovieClip(std::shared_ptr<const SymbolLibrary> library, const SymbolDef& def);
+
+    // The instance of a symbol by name, or null when the library has none.
+    static std::shared_ptr<MovieClip> create(const std::shared_ptr<const SymbolLibrary>& library,
+                                             const std::string& symbol);
+
+    const std::string& symbolName() const { return def_->name; }
+    const SymbolDef& symbol() const { return *def_; }
+    int currentFrame() const { return frame_; }
+    int totalFrames() const { return def_->totalFrames; }
+    bool isPlaying() const { return playing_; }
+    // The label of the frame shown, or "" when that frame has none.
+    std::string currentLabel() const;
+    const Bitmap* picture() const { return def_->pictures.empty() ? nullptr : def_->pictures[frame_ - 1]; }
+
+    void play() { playing_ = true; }
+    void stop() { playing_ = false; }
+    // An unknown label or a frame out of range leaves the clip where it is.
+    void gotoAndPlay(int frame);
+    void gotoAndPlay(const std::string& label) { gotoAndPlay(def_->frameOf(label)); }
+    void gotoAndStop(int frame);
+    void gotoAndStop(const std::string& label) { gotoAndStop(def_->frameOf(label)); }
+
+    MovieClip* namedChild(const std::string& instance) const;
+
+    Rect localBounds() const override { return def_->bounds; }
+    void advanceFrame() override;
+
+private:
+    void enterFrame(int frame);
+
+    std::shared_ptr<const SymbolLibrary> library_;  // keeps the pictures alive
+    const SymbolDef* def_;
+    int frame_ = 1;
+    bool playing_ = false;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,77 @@
+// The table of a folder's editor-drawn symbols and their pictures, rasterized
+// once when the folder is loaded (see assets/README.md for the table's format).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Geometry.h"
+
+namespace zelvo {
+
+// One rasterized picture: premultiplied ARGB pixels whose top-left pixel sits at
+// (x0, y0) in the symbol's own coordinates.
+struct Bitmap {
+    std::uint64_t id = 0;  // unique per process, so caches never confuse two pictures
+    int width = 0;
+    int height = 0;
+    double x0 = 0;
+    double y0 = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+struct FrameAction {
+    enum Kind { Stop, Play, GotoAndStop } kind;
+    bool onParent = false;
+    int frame = 0;
+};
+
+struct ChildDef {
+    std::string instance;
+    std::string symbol;
+    double x = 0;
+    double y = 0;
+};
+
+struct SymbolDef {
+    std::string name;
+    Rect bounds;
+    int totalFrames = 1;
+    std::vector<const Bitmap*> pictures;  // per frame, index frame - 1; null draws nothing
+    std::map<std::string, int> labels;
+    std::vector<ChildDef> children;
+    std::map<int, std::vector<FrameAction>> scripts;
+
+    int frameOf(const std::string& label) const {
+        auto it = labels.find(label);
+        return it == labels.end() ? 0 : it->second;
+    }
+};
+
+class SymbolLibrary {
+public:
+    struct Loaded {
+        std::shared_ptr<const SymbolLibrary> library;  // null when the load failed
+        std::string error;                             // names the file and the symbol
+    };
+
+    // Parses <folder>/symbols.txt and rasterizes every picture it names.
+    static Loaded load(const std::string& folder);
+    // Parses a table given as text; pictures are read relative to folder.
+    static Loaded parse(const std::string& folder, const std::string& fileName, const std::string& text);
+
+    const SymbolDef* find(const std::string& name) const;
+    const std::string& folder() const { return folder_; }
+    std::size_t size() const { return symbols_.size(); }
+
+private:
+    std::string folder_;
+    std::map<std::string, SymbolDef> symbols_;
+    std::vector<std::unique_ptr<Bitmap>> bitmaps_;
+    friend struct SymbolTableReader;
+};
+
+}  // namespace zelvo

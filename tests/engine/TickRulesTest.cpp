@@ -1,0 +1,208 @@
+// The rules of a tick, played on level one with ticks and clicks.
+#include <gtest/gtest.h>
+
+#include "levels/Levels.h"
+#include "support/Rig.h"
+
+namespace zelvo::test {
+namespace {
+
+MovieClip& head(Rig& r) { return *r.level->_headSprite[static_cast<std::size_t>(r.level->_posStage - 1)]; }
+b2Body* headBody(Rig& r) { return r.level->_headBody[static_cast<std::size_t>(r.level->_posStage - 1)]; }
+
+// Places the head piece's body and its picture, as if the previous tick had copied it.
+void putHead(Rig& r, double px, double py) {
+    head(r).x = px;
+    head(r).y = py;
+    headBody(r)->SetTransform(b2Vec2(float(px / 30), float(py / 30)), 0);
+    headBody(r)->SetLinearVelocity({0, 0});
+    headBody(r)->SetAwake(true);
+}
+
+// The head is moved before every tick and the tick's world step is undone for
+// it, so the pictures stand exactly where a test wants them.
+void holdHeadAt(Rig& r, double px, double py, int n) {
+    for (int i = 0; i < n; ++i) {
+        putHead(r, px, py);
+        b2Body* b = headBody(r);
+        b->SetGravityScale(0);
+        r.ticks();
+    }
+}
+
+TEST(TickRules, FirstTickSeesEveryPictureAtTheOriginAndCountsOneOverlap) {
+    Rig r(level1Data());
+    r.clickOn(*r.level->_startBtn);
+    EXPECT_EQ(head(r).x, 0);
+    EXPECT_EQ(r.level->_floorSprite->x, 0);
+    EXPECT_EQ(r.level->_textField->text, "");
+    r.ticks();
+    EXPECT_EQ(r.level->_gameOverTime, 14);
+    EXPECT_EQ(r.level->_textField->text, "6");
+    EXPECT_EQ(r.level->_textField2->text, "1");
+    EXPECT_NEAR(r.level->_floorSprite->x, -400, 1e-3);
+    EXPECT_NEAR(head(r).x, 365, 0.5);
+    r.ticks(20);
+    EXPECT_EQ(r.level->_gameOverTime, 14) << "a piece clear of the floor costs nothing";
+}
+
+TEST(TickRules, NoStageMeansOnlyTheStepAndTheCoolDown) {
+    Rig r(level1Data());
+    r.level->_klik = true;
+    r.level->_reload = 2;
+    r.level->newFrameListener();
+    r.level->newFrameListener();
+    EXPECT_FALSE(r.level->_klik);
+    EXPECT_EQ(r.level->_reload, 15);
+    EXPECT_EQ(r.level->state(), LevelState::TitleMenu);
+    EXPECT_FALSE(r.stage.hasTick(r.level.get(), "newFrameListener"));
+}
+
+struct BandCase {
+    double x;
+    bool inside;
+};
+
+class BandEdges : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(BandEdges, OnlyBeyondTheEdgesCosts) {
+    Rig r(level1Data());
+    r.clickOn(*r.level->_startBtn);
+    r.ticks();  // tick 1 counts the overlap at (0, 0)
+    const int before = r.level->_gameOverTime;
+    holdHeadAt(r, GetParam().x, 100, 1);
+    EXPECT_EQ(r.level->_gameOverTime, before - (GetParam().inside ? 0 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, BandEdges,
+                         ::testing::Values(BandCase{-50, true}, BandCase{690, true}, BandCase{-50.5, false},
+                                           BandCase{690.5, false}, BandCase{365, true}));
+
+TEST(TickRules, OnTheFloorOutsideTheBandTakesTwoAndLosesOnTheSeventhTick) {
+    Rig r(level1Data());
+    r.clickOn(*r.level->_startBtn);
+    r.ticks();  // first tick: pictures at (0, 0), one off
+    ASSERT_EQ(r.level->_gameOverTime, 14);
+    for (int i = 1; i <= 7; ++i) {
+        holdHeadAt(r, 700, 400, 1);
+        if (i < 7) {
+            EXPECT_EQ(r.level->_gameOverTime, 14 - 2 * i);
+            EXPECT_FALSE(r.level->_gameOver);
+        }
+    }
+    EXPECT_TRUE(r.level->_gameOver);
+    EXPECT_EQ(r.level->_gameOverTime, 15) << "the band test brought it to 0: the loss reset it";
+    EXPECT_DOUBLE_EQ(r.level->_tryAgainBtn->x, 400);
+    EXPECT_DOUBLE_EQ(r.level->_tryAgainBtn->y, 240);
+    EXPECT_DOUBLE_EQ(r.level->_btnReset->x, 5000);
+}
+
+TEST(TickRules, FromAnOddCounterTheFloorLosesAndTheBandTakesTheFreshCounterToFourteen) {
+    Rig r(level1Data());
+    r.clickOn(*r.level->_startBtn);
+    r.ticks();
+    r.level->_gameOverTime = 1;
+    holdHeadAt(r, 700, 400, 1);
+    EXPECT_TRUE(r.level->_gameOver);
+    EXPECT_EQ(r.level->_gameOverTime, 14);
+}
+
+TEST(TickRules, OverlapTicksAddUpOverTheStage) {
+    Rig r(level1Data());
+    r.clickOn(*r.level->_startBtn);
+    r.ticks();
+    holdHeadAt(r, 365, 400, 10);
+    holdHeadAt(r, 365, 100, 5);
+    EXPECT_EQ(r.level->_gameOverTime, 4);
+    holdHeadAt(r, 365, 400, 3);
+    EXPECT_FALSE(r.level->_gameOver);
+    holdHeadAt(r, 365, 400, 1);
+    EXPECT_TRUE(r.level->_gameOver);
+    EXPECT_EQ(r.level->state(), LevelState::Lost);
+}
+
+TEST(TickRules, TimerWinCountsClearTicksThatNeedNotFollowEachOther) {
+    Rig r(level1Data());
+    r.clickOn(*r.level->_startBtn);
+    r.ticks();
+    r.level->_jumlahBox = 0;  // as after the last removal
+    holdHeadAt(r, 365, 100, 60);
+    holdHeadAt(r, 365, 400, 5);
+    EXPECT_EQ(r.level->_goalTimer, 40);
+    holdHeadAt(r, 365, 100, 39);
+    EXPECT_TRUE(r.level->_gameRun);
+    holdHeadAt(r, 365, 100, 1);
+    EXPECT_FALSE(r.level->_gameRun);
+    EXPECT_TRUE(r.level->_goalTanda);
+    EXPECT_EQ(r.level->_goal, 49) << "the reveal counts the win's own tick";
+}
+
+TEST(TickRules, RevealComesOnTheFiftiethTickCountingTheWin) {
+    Rig r(level1Data());
+    r.clickOn(*r.level->_startBtn);
+    r.ticks();
+    r.level->_jumlahBox = 0;
+    r.level->_goalTimer = 1;
+    holdHeadAt(r, 365, 100, 1);  // the win
+    ASSERT_EQ(r.level->state(), LevelState::WonPending);
+    holdHeadAt(r, 365, 100, 48);
+    EXPECT_EQ(r.level->state(), LevelState::WonPending);
+    EXPECT_DOUBLE_EQ(r.level->_scrImage->x, -1000);
+    holdHeadAt(r, 365, 100, 1);
+    EXPECT_EQ(r.level->state(), LevelState::Revealed);
+    EXPECT_DOUBLE_EQ(r.level->_scrImage->x, 240);
+    EXPECT_DOUBLE_EQ(r.level->_scrImage->y, 0);
+    EXPECT_EQ(r.level->_scrImage->namedChild("movOgoh1")->currentLabel(), "lv2");
+    EXPECT_DOUBLE_EQ(r.level->_stage2Btn->x, 400);
+    EXPECT_DOUBLE_EQ(r.level->_stage2Btn->y, 430);
+    EXPECT_DOUBLE_EQ(r.level->_btnReset->x, 5000);
+}
+
+TEST(TickRules, ALossBeforeTheRevealCancelsIt) {
+    Rig r(level1Data());
+    r.clickOn(*r.level->_startBtn);
+    r.ticks();
+    r.level->_jumlahBox = 0;
+    r.level->_goalTimer = 1;
+    holdHeadAt(r, 365, 100, 1);
+    holdHeadAt(r, 365, 400, 14);
+    ASSERT_TRUE(r.level->_gameOver);
+    holdHeadAt(r, 365, 100, 100);
+    EXPECT_DOUBLE_EQ(r.level->_scrImage->x, -1000);
+    EXPECT_DOUBLE_EQ(r.level->_stage2Btn->x, -1000);
+}
+
+TEST(TickRules, ALossAfterTheRevealLeavesTryAgainAndTheForwardButtonInView) {
+    Rig r(level1Data());
+    r.clickOn(*r.level->_startBtn);
+    r.ticks();
+    r.level->_jumlahBox = 0;
+    r.level->_goalTimer = 1;
+    holdHeadAt(r, 365, 100, 50);
+    ASSERT_EQ(r.level->state(), LevelState::Revealed);
+    holdHeadAt(r, 365, 400, 14);
+    EXPECT_EQ(r.level->state(), LevelState::Lost);
+    EXPECT_DOUBLE_EQ(r.level->_tryAgainBtn->x, 400);
+    EXPECT_DOUBLE_EQ(r.level->_stage2Btn->x, 400);
+    // Outside the band the loss repeats every 15 ticks and changes nothing more.
+    holdHeadAt(r, 800, 100, 45);
+    EXPECT_EQ(r.level->_gameOverTime, 15);
+    EXPECT_DOUBLE_EQ(r.level->_stage2Btn->x, 400);
+}
+
+TEST(TickRules, RestWinNeedsTheHeadAsleepAndClear) {
+    Rig r(level1Data());
+    r.clickOn(*r.level->_startBtn);
+    r.ticks();
+    r.level->_jumlahBox = 0;
+    holdHeadAt(r, 365, 100, 1);
+    EXPECT_TRUE(r.level->_gameRun) << "a head piece just moved is awake";
+    headBody(r)->SetAwake(false);
+    r.ticks();
+    EXPECT_FALSE(r.level->_gameRun);
+    EXPECT_TRUE(r.level->_goalTanda);
+    EXPECT_EQ(r.level->_goalTimer, 99) << "the timer does not count in the rest win's tick";
+}
+
+}  // namespace
+}  // namespace zelvo::test

@@ -1,0 +1,314 @@
+// Level two's tables against the facts its piles are designed around,
+// including the few-pixel start overlaps that some stages rely on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "levels/Levels.h"
+
+namespace {
+
+using zelvo::LevelData;
+using zelvo::Point;
+
+constexpr double kFloorTop = 430;
+constexpr double kEps = 1e-9;
+constexpr int kHead = 0;    // the head piece has no slot
+constexpr int kFloor = -1;  // what a body on the floor rests on
+
+const LevelData& level() { return zelvo::level2Data(); }
+
+// A body's starting bounding box; every level-two polygon is a rectangle.
+struct Box {
+    int slot;
+    std::string_view symbol;
+    double x0, x1, y0, y1;
+};
+
+Box boxOf(int slot, std::string_view symbol, double x, double y) {
+    const auto poly = level().polygonOf(symbol);
+    double w = 0, h = 0;
+    for (const auto& p : poly) w = std::max(w, p.x), h = std::max(h, p.y);
+    return {slot, symbol, x, x + w, y, y + h};
+}
+
+// Blocks in creation order, then the head piece.
+std::vector<Box> boxes(int stage) {
+    const LevelData& d = level();
+    const auto& s = d.stages[stage - 1];
+    std::vector<Box> out;
+    for (const auto& p : s.placements)
+        out.push_back(boxOf(p.slot, d.slots[p.slot - 1].symbol, p.originX, p.originY));
+    out.push_back(boxOf(kHead, zelvo::kHeadSymbols[stage - 1], s.headOriginX, s.headOriginY));
+    return out;
+}
+
+const Box& find(const std::vector<Box>& all, int slot) {
+    const auto it = std::find_if(all.begin(), all.end(), [&](const Box& b) { return b.slot == slot; });
+    if (it == all.end()) throw std::runtime_error("slot not placed");
+    return *it;
+}
+
+double overlap(double a0, double a1, double b0, double b1) {
+    return std::min(a1, b1) - std::max(a0, b0);
+}
+
+// Slots (kFloor for the floor) whose top edge the body's bottom edge lies on.
+std::set<int> restsOn(const std::vector<Box>& all, const Box& b) {
+    std::set<int> out;
+    if (std::abs(b.y1 - kFloorTop) < kEps) out.insert(kFloor);
+    for (const auto& o : all)
+        if (&o != &b && std::abs(o.y0 - b.y1) < kEps && overlap(b.x0, b.x1, o.x0, o.x1) > kEps)
+            out.insert(o.slot);
+    return out;
+}
+
+bool interiorsOverlap(const Box& a, const Box& b) {
+    return overlap(a.x0, a.x1, b.x0, b.x1) > kEps && overlap(a.y0, a.y1, b.y0, b.y1) > kEps;
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(Level2Data, LevelWideValues) {
+    const LevelData& d = level();
+    EXPECT_EQ(d.levelNumber, 2);
+    EXPECT_FALSE(d.originXFromCentre);
+    EXPECT_TRUE(d.printLossCounter);
+    EXPECT_EQ(d.menuBtnSymbol, "BtnBack");
+    const auto& sp = d.screenPositions;
+    EXPECT_DOUBLE_EQ(sp.sisaBoxX, 670);
+    EXPECT_DOUBLE_EQ(sp.textFieldX, 670);
+    EXPECT_DOUBLE_EQ(sp.btnResetX, 720.95);
+    EXPECT_DOUBLE_EQ(sp.galeryScrollFromBottom, 470);
+    EXPECT_DOUBLE_EQ(sp.revealScrollFromRight, 550);
+    EXPECT_DOUBLE_EQ(sp.stage2BtnFromCentre, 0);
+    // Where those land on 800 by 480.
+    EXPECT_DOUBLE_EQ(480 - sp.galeryScrollFromBottom, 10);
+    EXPECT_DOUBLE_EQ(800 - sp.revealScrollFromRight, 250);
+}
+
+// The slot table, with the stages that create each slot.
+TEST(Level2Data, SlotTableAndTheStagesThatCreateEachSlot) {
+    struct Case { std::string_view symbol; bool removable; std::set<int> stages; };
+    const Case expected[] = {
+        {"kotak1Sprite", true, {1, 2, 3, 4, 5, 6}},  {"kotak1Sprite", true, {1, 2, 3, 4, 5, 6}},
+        {"kotak1Sprite", true, {1, 2, 3, 6}},        {"kotak1Sprite", true, {1, 2, 6}},
+        {"kotak2Sprite", true, {1}},                 {"kotak2Sprite", true, {}},
+        {"kotak3Sprite", true, {}},                  {"kotak3Sprite", true, {}},
+        {"kotak4Sprite", true, {1, 3, 4, 5, 6}},     {"kotak4Sprite", true, {2, 3, 4, 5}},
+        {"kotak5Sprite", false, {1, 2, 3, 4, 5, 6}}, {"kotak6Sprite", true, {2, 3, 4, 5, 6}},
+        {"kotak6Sprite", true, {2, 3, 4, 5, 6}},     {"kotak6Sprite", true, {2, 3, 4, 5, 6}},
+        {"kotak6Sprite", true, {4, 5, 6}},
+    };
+    const auto slots = level().slots;
+    ASSERT_EQ(slots.size(), std::size(expected));
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const int slot = static_cast<int>(i + 1);
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(slots[i].number, slot);
+        EXPECT_EQ(slots[i].symbol, expected[i].symbol);
+        EXPECT_EQ(slots[i].removable, expected[i].removable);
+        std::set<int> stages;
+        for (int s = 1; s <= 6; ++s)
+            for (const auto& p : level().stages[s - 1].placements)
+                if (p.slot == slot) stages.insert(s);
+        EXPECT_EQ(stages, expected[i].stages);
+    }
+}
+
+TEST(Level2Data, PolygonsAreClockwiseRectanglesFromZero) {
+    struct Case { std::string_view symbol; double w, h; };
+    const Case cases[] = {
+        {"kotak1Sprite", 35, 35},   {"kotak2Sprite", 35, 35},  {"kotak4Sprite", 150, 35},
+        {"kotak5Sprite", 120, 35},  {"kotak6Sprite", 35, 100}, {"kotak3Sprite", 35, 35},
+        {"TngKananSprite", 35, 46}, {"TngKiriSprite", 25, 35}, {"badanSprite", 40, 28},
+        {"kakiKananSprite", 28, 39}, {"kakiKiriSprite", 28, 39},
+    };
+    EXPECT_EQ(level().polygons.size(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        const auto poly = level().polygonOf(c.symbol);
+        ASSERT_EQ(poly.size(), 4u);
+        double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            const Point a = poly[i], p = poly[(i + 1) % 4], q = poly[(i + 2) % 4];
+            // With y down, a clockwise turn on screen has a positive cross product.
+            EXPECT_GT((p.x - a.x) * (q.y - p.y) - (p.y - a.y) * (q.x - p.x), 0);
+            minX = std::min(minX, a.x), minY = std::min(minY, a.y);
+            maxX = std::max(maxX, a.x), maxY = std::max(maxY, a.y);
+        }
+        EXPECT_DOUBLE_EQ(minX, 0);
+        EXPECT_DOUBLE_EQ(minY, 0);
+        EXPECT_DOUBLE_EQ(maxX, c.w);
+        EXPECT_DOUBLE_EQ(maxY, c.h);
+    }
+}
+
+TEST(Level2Data, StagesPlaceTheirSlotsOnceWithOneFixedPlank) {
+    struct Case { int stage; int allowance; std::set<int> present; double headX, headY; };
+    const Case cases[] = {
+        {1, 6, {1, 2, 3, 4, 5, 9, 11}, 360, 220},
+        {2, 8, {1, 2, 3, 4, 10, 11, 12, 13, 14}, 410, 119},
+        {3, 8, {1, 2, 3, 9, 10, 11, 12, 13, 14}, 410, 120},
+        {4, 8, {1, 2, 9, 10, 11, 12, 13, 14, 15}, 395, 148},
+        {5, 8, {1, 2, 9, 10, 11, 12, 13, 14, 15}, 392, 94},
+        {6, 9, {1, 2, 3, 4, 9, 11, 12, 13, 14, 15}, 392, 59},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        const auto& s = level().stages[c.stage - 1];
+        std::multiset<int> placed;
+        int removable = 0, fixed = 0;
+        for (const auto& p : s.placements) {
+            ASSERT_GE(p.slot, 1);
+            ASSERT_LE(p.slot, static_cast<int>(level().slots.size()));
+            placed.insert(p.slot);
+            const auto& slot = level().slots[p.slot - 1];
+            (slot.removable ? removable : fixed) += 1;
+            if (!slot.removable) {
+                EXPECT_EQ(slot.symbol, "kotak5Sprite");
+            }
+        }
+        EXPECT_EQ(s.allowance, c.allowance);
+        EXPECT_EQ(s.allowance, removable);
+        EXPECT_EQ(fixed, 1);
+        EXPECT_EQ(std::set<int>(placed.begin(), placed.end()), c.present);
+        EXPECT_EQ(placed.size(), c.present.size()) << "a slot is placed twice";
+        EXPECT_DOUBLE_EQ(s.headOriginX, c.headX);
+        EXPECT_DOUBLE_EQ(s.headOriginY, c.headY);
+    }
+}
+
+// Creation order is drawing order, so it matters even where the piles
+// would stand the same in another order.
+TEST(Level2Data, CreationOrder) {
+    const std::vector<std::vector<int>> expected = {
+        {1, 2, 3, 4, 9, 5, 11},
+        {1, 12, 13, 2, 14, 10, 3, 4, 11},
+        {1, 2, 10, 12, 13, 14, 9, 3, 11},
+        {12, 13, 9, 1, 2, 11, 14, 15, 10},
+        {9, 12, 13, 11, 14, 15, 1, 2, 10},
+        {1, 2, 3, 4, 9, 12, 13, 11, 14, 15},
+    };
+    for (int stage = 1; stage <= 6; ++stage) {
+        std::vector<int> slots;
+        for (const auto& p : level().stages[stage - 1].placements) slots.push_back(p.slot);
+        EXPECT_EQ(slots, expected[stage - 1]) << "stage " << stage;
+    }
+}
+
+// Column positions the descriptions name outright.
+TEST(Level2Data, NamedColumnPositions) {
+    struct Case { int stage; int slot; double x; };
+    const Case cases[] = {
+        {1, 1, 305}, {1, 2, 305}, {1, 3, 418}, {1, 4, 418},
+        {3, 12, 355}, {3, 14, 413}, {3, 13, 470},
+        {6, 1, 380}, {6, 2, 405}, {6, 3, 380}, {6, 4, 405},
+    };
+    for (const auto& c : cases) {
+        const auto all = boxes(c.stage);
+        EXPECT_DOUBLE_EQ(find(all, c.slot).x0, c.x) << "stage " << c.stage << " slot " << c.slot;
+    }
+}
+
+// Exactly these pairs start overlapping, over exactly these rectangles; every
+// other pair of bodies starts apart or edge to edge.
+TEST(Level2Data, StartOverlapsAreExactlyTheIntendedOnes) {
+    struct Overlap { int a, b; double x0, x1, y0, y1; };
+    const std::vector<std::pair<int, std::vector<Overlap>>> cases = {
+        {1, {{11, 5, 360, 395, 290, 300}}},
+        {2, {{10, 12, 355, 390, 295, 300}, {10, 2, 470, 505, 295, 300},
+             {10, 3, 410, 445, 265, 270}}},
+        {3, {}},
+        {4, {{kHead, 14, 395, 400, 148, 176}}},
+        {5, {{kHead, 10, 392, 420, 125, 133}}},
+        {6, {{1, 2, 405, 415, 395, 430}, {3, 4, 405, 415, 360, 395},
+             {kHead, 14, 392, 415, 90, 98}}},
+    };
+    for (const auto& [stage, expected] : cases) {
+        SCOPED_TRACE(stage);
+        const auto all = boxes(stage);
+        std::set<std::pair<int, int>> want, got;
+        for (const auto& o : expected) {
+            SCOPED_TRACE(testing::Message() << o.a << " vs " << o.b);
+            want.insert(std::minmax(o.a, o.b));
+            const Box& a = find(all, o.a);
+            const Box& b = find(all, o.b);
+            EXPECT_DOUBLE_EQ(std::max(a.x0, b.x0), o.x0);
+            EXPECT_DOUBLE_EQ(std::min(a.x1, b.x1), o.x1);
+            EXPECT_DOUBLE_EQ(std::max(a.y0, b.y0), o.y0);
+            EXPECT_DOUBLE_EQ(std::min(a.y1, b.y1), o.y1);
+        }
+        for (std::size_t i = 0; i < all.size(); ++i)
+            for (std::size_t j = i + 1; j < all.size(); ++j)
+                if (interiorsOverlap(all[i], all[j])) got.insert(std::minmax(all[i].slot, all[j].slot));
+        EXPECT_EQ(got, want);
+        for (const auto& b : all) EXPECT_LE(b.y1, kFloorTop + kEps) << "slot " << b.slot;
+    }
+}
+
+// What the piles' descriptions say stands on what, edge to edge.
+TEST(Level2Data, BodiesRestOnWhatTheDescriptionsSay) {
+    struct Case { int stage; int slot; std::set<int> on; };
+    const Case cases[] = {
+        {1, 1, {kFloor}}, {1, 3, {kFloor}}, {1, 2, {1}}, {1, 4, {3}}, {1, 9, {2, 4}}, {1, 5, {9}},
+        {2, 1, {kFloor}}, {2, 12, {1}}, {2, 14, {kFloor}}, {2, 13, {kFloor}}, {2, 2, {13}},
+        {2, 4, {3}}, {2, 11, {4}}, {2, kHead, {11}},
+        {3, 1, {kFloor}}, {3, 2, {kFloor}}, {3, 10, {1, 2}}, {3, 12, {10}}, {3, 13, {10}},
+        {3, 14, {10}}, {3, 9, {12, 13, 14}}, {3, 3, {9}}, {3, 11, {3}}, {3, kHead, {11}},
+        {4, 11, {2}}, {4, 14, {11}}, {4, 15, {11}}, {4, 10, {14, 15}}, {4, kHead, {}},
+        {5, 15, {11}}, {5, 10, {15}},
+        {6, 1, {kFloor}}, {6, 2, {kFloor}}, {6, 14, {11}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << " slot " << c.slot);
+        const auto all = boxes(c.stage);
+        EXPECT_EQ(restsOn(all, find(all, c.slot)), c.on);
+    }
+}
+
+// Stage 3 starts fully stacked: every body lies on something.
+TEST(Level2Data, StageThreeHasNoLooseBody) {
+    const auto all = boxes(3);
+    for (const auto& b : all) EXPECT_FALSE(restsOn(all, b).empty()) << "slot " << b.slot;
+}
+
+// The clearances the piles leave on purpose: gap = b's near edge - a's far edge.
+TEST(Level2Data, IntendedClearances) {
+    struct Case { int stage; int a, b; bool vertical; double gap; };
+    const Case cases[] = {
+        {1, kHead, 11, true, 10},   // head 10 px above the fixed plank
+        {2, 10, 14, true, 30},      // the plank does not reach the middle post
+        {4, kHead, 11, true, 14},   // head hangs 14 px above the fixed plank...
+        {4, kHead, 15, false, 10},  // ...and 10 px clear of the right post
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << ": " << c.a << " / " << c.b);
+        const auto all = boxes(c.stage);
+        const Box& a = find(all, c.a);
+        const Box& b = find(all, c.b);
+        EXPECT_DOUBLE_EQ(c.vertical ? b.y0 - a.y1 : b.x0 - a.x1, c.gap);
+        EXPECT_GT(c.vertical ? overlap(a.x0, a.x1, b.x0, b.x1) : overlap(a.y0, a.y1, b.y0, b.y1), 0)
+            << "the two bodies should face each other across the gap";
+    }
+}
+
+TEST(Level2Data, StageOneHeadTouchesNothing) {
+    const auto all = boxes(1);
+    const Box& head = all.back();
+    EXPECT_LT(head.y1, kFloorTop);
+    for (const auto& b : all) {
+        if (&b == &head) continue;
+        const bool apartX = overlap(head.x0, head.x1, b.x0, b.x1) < -kEps;
+        const bool apartY = overlap(head.y0, head.y1, b.y0, b.y1) < -kEps;
+        EXPECT_TRUE(apartX || apartY) << "slot " << b.slot;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,437 @@
+// Level seven's tables against the facts its piles are designed around: every
+// pile starts exactly stacked, with no overlap and no gap, on c = 400.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "levels/Levels.h"
+
+namespace {
+
+using zelvo::LevelData;
+using zelvo::Point;
+
+constexpr double kCentre = 400;  // half the 800-pixel stage
+constexpr double kFloorTop = 430;
+constexpr double kEps = 1e-9;
+constexpr int kFloor = 0;  // "order" of the floor in support lists
+
+const LevelData& level() { return zelvo::level7Data(); }
+
+// One body of a stage as it starts: creation order from 1, slot 0 for the head.
+struct Body {
+    int order;
+    int slot;
+    std::string_view symbol;
+    double x, y;  // absolute origin
+    std::span<const Point> poly;
+
+    double minX() const { return x + extreme(&Point::x, false); }
+    double maxX() const { return x + extreme(&Point::x, true); }
+    double minY() const { return y + extreme(&Point::y, false); }
+    double maxY() const { return y + extreme(&Point::y, true); }
+
+    double extreme(double Point::*axis, bool max) const {
+        double v = poly.empty() ? 0 : poly[0].*axis;
+        for (const auto& p : poly) v = max ? std::max(v, p.*axis) : std::min(v, p.*axis);
+        return v;
+    }
+    // The x stretch of the polygon's edge lying on its bottom (or top) line.
+    std::pair<double, double> flatEdge(bool bottom) const {
+        const double line = bottom ? extreme(&Point::y, true) : extreme(&Point::y, false);
+        double lo = 1e18, hi = -1e18;
+        for (const auto& p : poly)
+            if (std::abs(p.y - line) < kEps) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
+        return {x + lo, x + hi};
+    }
+    // Lowest point of the outline at absolute x (y grows downwards).
+    double bottomAt(double ax) const {
+        double best = -1e18;
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            const Point a = poly[i], b = poly[(i + 1) % poly.size()];
+            const double x0 = x + a.x, x1 = x + b.x;
+            if (ax < std::min(x0, x1) - kEps || ax > std::max(x0, x1) + kEps) continue;
+            const double t = std::abs(x1 - x0) < kEps ? 0 : (ax - x0) / (x1 - x0);
+            best = std::max(best, y + a.y + t * (b.y - a.y));
+            if (std::abs(x1 - x0) < kEps) best = std::max(best, y + b.y);
+        }
+        return best;
+    }
+};
+
+std::vector<Body> bodies(int stage) {
+    const LevelData& d = level();
+    const auto& s = d.stages[stage - 1];
+    const double base = d.originXFromCentre ? kCentre : 0;
+    std::vector<Body> out;
+    int order = 1;
+    for (const auto& p : s.placements) {
+        const auto sym = d.slots[p.slot - 1].symbol;
+        out.push_back({order++, p.slot, sym, base + p.originX, p.originY, d.polygonOf(sym)});
+    }
+    const auto head = zelvo::kHeadSymbols[stage - 1];
+    out.push_back({order, 0, head, base + s.headOriginX, s.headOriginY, d.polygonOf(head)});
+    return out;
+}
+
+double overlapLength(std::pair<double, double> a, std::pair<double, double> b) {
+    return std::min(a.second, b.second) - std::max(a.first, b.first);
+}
+
+// What a body's bottom edge lies on: (order or kFloor, length of shared edge).
+std::set<std::pair<int, double>> restsOn(const std::vector<Body>& all, const Body& b) {
+    std::set<std::pair<int, double>> out;
+    const auto bottom = b.flatEdge(true);
+    if (std::abs(b.maxY() - kFloorTop) < kEps) {
+        const double len = overlapLength(bottom, {-400, 1600});
+        if (len > kEps) out.insert({kFloor, len});
+    }
+    for (const auto& o : all) {
+        if (o.order == b.order || std::abs(o.minY() - b.maxY()) > kEps) continue;
+        const double len = overlapLength(bottom, o.flatEdge(false));
+        if (len > kEps) out.insert({o.order, len});
+    }
+    return out;
+}
+
+// Separating-axis test: the smallest penetration over all edge normals.
+// Positive means the interiors overlap, zero that the outlines touch.
+double penetration(const Body& a, const Body& b) {
+    double least = 1e18;
+    for (const Body* p : {&a, &b}) {
+        for (std::size_t i = 0; i < p->poly.size(); ++i) {
+            const Point e0 = p->poly[i], e1 = p->poly[(i + 1) % p->poly.size()];
+            const double nx = e1.y - e0.y, ny = -(e1.x - e0.x);
+            const double len = std::hypot(nx, ny);
+            auto project = [&](const Body& q) {
+                double lo = 1e18, hi = -1e18;
+                for (const auto& v : q.poly) {
+                    const double s = ((q.x + v.x) * nx + (q.y + v.y) * ny) / len;
+                    lo = std::min(lo, s), hi = std::max(hi, s);
+                }
+                return std::pair{lo, hi};
+            };
+            least = std::min(least, overlapLength(project(a), project(b)));
+        }
+    }
+    return least;
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(Level7Data, LevelWideValues) {
+    const LevelData& d = level();
+    EXPECT_EQ(d.levelNumber, 7);
+    EXPECT_TRUE(d.originXFromCentre);
+    EXPECT_TRUE(d.printLossCounter);
+    EXPECT_EQ(d.menuBtnSymbol, "BtnBack");
+    const auto& sp = d.screenPositions;
+    EXPECT_DOUBLE_EQ(sp.sisaBoxX, 660);
+    EXPECT_DOUBLE_EQ(sp.textFieldX, 660);
+    EXPECT_DOUBLE_EQ(sp.btnResetX, 720);
+    EXPECT_DOUBLE_EQ(sp.galeryScrollFromBottom, 420);
+    EXPECT_DOUBLE_EQ(sp.revealScrollFromRight, 565);
+    EXPECT_DOUBLE_EQ(sp.stage2BtnFromCentre, -10);
+    // Where those land on 800 by 480.
+    EXPECT_DOUBLE_EQ(480 - sp.galeryScrollFromBottom, 60);
+    EXPECT_DOUBLE_EQ(800 - sp.revealScrollFromRight, 235);
+    EXPECT_DOUBLE_EQ(800 / 2 + sp.stage2BtnFromCentre, 390);
+}
+
+TEST(Level7Data, SlotTable) {
+    struct Case { std::string_view symbol; bool removable; };
+    const Case expected[] = {
+        {"kotak1Sprite", true}, {"kotak1Sprite", true}, {"kotak1Sprite", true},
+        {"kotak4Sprite", true}, {"kotak4Sprite", true}, {"kotak4Sprite", true},
+        {"kotak6Sprite", true}, {"kotak2Sprite", true}, {"kotak2Sprite", true},
+        {"kotak2Sprite", true}, {"kotak5Sprite", false},
+    };
+    const auto slots = level().slots;
+    ASSERT_EQ(slots.size(), std::size(expected));
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(slots[i].number, static_cast<int>(i + 1));
+        EXPECT_EQ(slots[i].symbol, expected[i].symbol);
+        EXPECT_EQ(slots[i].removable, expected[i].removable);
+    }
+}
+
+TEST(Level7Data, PolygonsAreConvexClockwiseAndSized) {
+    struct Case { std::string_view symbol; std::size_t vertices; double w, h; };
+    const Case cases[] = {
+        {"kotak1Sprite", 4, 35, 35},   {"kotak4Sprite", 6, 55, 35},
+        {"kotak6Sprite", 4, 150, 35},  {"kotak2Sprite", 4, 35, 100},
+        {"kotak5Sprite", 4, 120, 35},  {"kotak3Sprite", 4, 55, 55},
+        {"TngKananSprite", 4, 35, 46}, {"TngKiriSprite", 4, 35, 35},
+        {"badanSprite", 4, 35, 35},    {"kakiKananSprite", 4, 28, 39},
+        {"kakiKiriSprite", 4, 28, 39},
+    };
+    EXPECT_EQ(level().polygons.size(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        const auto poly = level().polygonOf(c.symbol);
+        ASSERT_EQ(poly.size(), c.vertices);
+        const Body b{0, 0, c.symbol, 0, 0, poly};
+        EXPECT_DOUBLE_EQ(b.minX(), 0);
+        EXPECT_DOUBLE_EQ(b.minY(), 0);
+        EXPECT_DOUBLE_EQ(b.maxX(), c.w);
+        EXPECT_DOUBLE_EQ(b.maxY(), c.h);
+        // With y down, a clockwise turn on screen has a positive cross product.
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            const Point a = poly[i], p = poly[(i + 1) % poly.size()],
+                        q = poly[(i + 2) % poly.size()];
+            const double cross = (p.x - a.x) * (q.y - p.y) - (p.y - a.y) * (q.x - p.x);
+            EXPECT_GT(cross, 0) << "at vertex " << (i + 1) % poly.size();
+        }
+    }
+}
+
+TEST(Level7Data, HexagonHasFlatEdgesAndMidHeightCorners) {
+    const Body hex{0, 0, "kotak4Sprite", 0, 0, level().polygonOf("kotak4Sprite")};
+    EXPECT_EQ(hex.flatEdge(false), (std::pair<double, double>{10, 45}));
+    EXPECT_EQ(hex.flatEdge(true), (std::pair<double, double>{10, 45}));
+    EXPECT_DOUBLE_EQ(hex.bottomAt(0), 17.5);
+    EXPECT_DOUBLE_EQ(hex.bottomAt(55), 17.5);
+}
+
+struct StageFacts {
+    int stage;
+    int allowance;
+    std::set<int> present;
+    std::set<int> hexagons;
+};
+
+TEST(Level7Data, StagesPlaceTheirSlotsOnceWithOneFixedPlank) {
+    const StageFacts cases[] = {
+        {1, 4, {1, 2, 4, 7, 11}, {4}},
+        {2, 7, {1, 2, 3, 4, 5, 6, 8, 11}, {4, 5, 6}},
+        {3, 7, {1, 2, 4, 5, 7, 8, 9, 11}, {4, 5}},
+        {4, 7, {1, 2, 4, 5, 7, 8, 9, 11}, {4, 5}},
+        {5, 9, {1, 2, 4, 5, 6, 7, 8, 9, 10, 11}, {4, 5, 6}},
+        {6, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {4, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        const auto& s = level().stages[c.stage - 1];
+        std::multiset<int> placed;
+        std::set<int> hexagons;
+        int removable = 0, fixed = 0;
+        for (const auto& p : s.placements) {
+            ASSERT_GE(p.slot, 1);
+            ASSERT_LE(p.slot, static_cast<int>(level().slots.size()));
+            placed.insert(p.slot);
+            const auto& slot = level().slots[p.slot - 1];
+            (slot.removable ? removable : fixed) += 1;
+            if (!slot.removable) {
+                EXPECT_EQ(slot.symbol, "kotak5Sprite");
+            }
+            if (level().polygonOf(slot.symbol).size() == 6) hexagons.insert(p.slot);
+        }
+        EXPECT_EQ(s.allowance, c.allowance);
+        EXPECT_EQ(s.allowance, removable);
+        EXPECT_EQ(fixed, 1);
+        EXPECT_EQ(std::set<int>(placed.begin(), placed.end()), c.present);
+        EXPECT_EQ(placed.size(), c.present.size()) << "a slot is placed twice";
+        EXPECT_EQ(hexagons, c.hexagons);
+    }
+}
+
+// Covers x (as offsets from c) and covers y of every row, in creation order.
+struct Row { int slot; double x0, x1, y0, y1; };
+struct StageRows { int stage; std::vector<Row> rows; };
+
+const std::vector<StageRows>& coverTables() {
+    static const std::vector<StageRows> t = {
+        {1, {{11, -60, 60, 395, 430}, {4, -25, 30, 360, 395}, {1, -15, 20, 325, 360},
+             {2, -15, 20, 290, 325}, {7, -75, 75, 255, 290}, {0, -20, 35, 200, 255}}},
+        {2, {{4, -85, -30, 395, 430}, {5, 28, 83, 395, 430}, {1, -75, -40, 360, 395},
+             {2, 38, 73, 360, 395}, {11, -60, 60, 325, 360}, {8, -15, 20, 225, 325},
+             {6, -25, 30, 190, 225}, {3, -15, 20, 155, 190}, {0, -17.5, 17.5, 109, 155}}},
+        {3, {{11, -60, 60, 395, 430}, {8, -60, -25, 295, 395}, {9, 25, 60, 295, 395},
+             {7, -75, 75, 260, 295}, {4, -25, 30, 225, 260}, {1, -15, 20, 190, 225},
+             {5, -25, 30, 155, 190}, {2, -15, 20, 120, 155}, {0, -15, 20, 85, 120}}},
+        {4, {{4, -25, 30, 395, 430}, {1, -15, 20, 360, 395}, {5, -25, 30, 325, 360},
+             {2, -15, 20, 290, 325}, {11, -60, 60, 255, 290}, {8, -60, -25, 155, 255},
+             {9, 25, 60, 155, 255}, {7, -75, 75, 120, 155}, {0, -15, 20, 85, 120}}},
+        {5, {{1, -75, -40, 395, 430}, {2, 38, 73, 395, 430}, {4, -85, -30, 360, 395},
+             {5, 28, 83, 360, 395}, {11, -60, 60, 325, 360}, {8, -60, -25, 225, 325},
+             {9, 25, 60, 225, 325}, {7, -75, 75, 190, 225}, {10, -15, 20, 90, 190},
+             {6, -25, 30, 55, 90}, {0, -15, 13, 16, 55}}},
+        {6, {{8, -60, -25, 330, 430}, {9, 25, 60, 330, 430}, {10, -15, 20, 330, 430},
+             {4, -25, 30, 295, 330}, {1, -15, 20, 260, 295}, {11, -60, 60, 225, 260},
+             {2, -15, 20, 190, 225}, {5, -25, 30, 155, 190}, {3, -15, 20, 120, 155},
+             {7, -75, 75, 85, 120}, {6, -25, 30, 50, 85}, {0, -15, 13, 11, 50}}},
+    };
+    return t;
+}
+
+TEST(Level7Data, BodiesCoverWhatTheirRowsSay) {
+    for (const auto& t : coverTables()) {
+        SCOPED_TRACE(t.stage);
+        const auto all = bodies(t.stage);
+        ASSERT_EQ(all.size(), t.rows.size());
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            const auto& b = all[i];
+            const auto& r = t.rows[i];
+            EXPECT_EQ(b.slot, r.slot);
+            EXPECT_DOUBLE_EQ(b.minX(), kCentre + r.x0);
+            EXPECT_DOUBLE_EQ(b.maxX(), kCentre + r.x1);
+            EXPECT_DOUBLE_EQ(b.minY(), r.y0);
+            EXPECT_DOUBLE_EQ(b.maxY(), r.y1);
+        }
+    }
+}
+
+// The Rests on column: per body in creation order, what it lies on and how long
+// the shared stretch of edge is.
+TEST(Level7Data, EachBodyRestsExactlyOnWhatItsRowNames) {
+    using R = std::set<std::pair<int, double>>;
+    const std::vector<std::pair<int, std::vector<R>>> cases = {
+        {1, {{{kFloor, 120}}, {{1, 35}}, {{2, 35}}, {{3, 35}}, {{4, 35}}, {{5, 55}}}},
+        {2, {{{kFloor, 35}}, {{kFloor, 35}}, {{1, 35}}, {{2, 35}}, {{3, 20}, {4, 22}},
+             {{5, 35}}, {{6, 35}}, {{7, 35}}, {{8, 32.5}}}},
+        {3, {{{kFloor, 120}}, {{1, 35}}, {{1, 35}}, {{2, 35}, {3, 35}}, {{4, 35}},
+             {{5, 35}}, {{6, 35}}, {{7, 35}}, {{8, 35}}}},
+        {4, {{{kFloor, 35}}, {{1, 35}}, {{2, 35}}, {{3, 35}}, {{4, 35}}, {{5, 35}},
+             {{5, 35}}, {{6, 35}, {7, 35}}, {{8, 35}}}},
+        {5, {{{kFloor, 35}}, {{kFloor, 35}}, {{1, 35}}, {{2, 35}}, {{3, 20}, {4, 22}},
+             {{5, 35}}, {{5, 35}}, {{6, 35}, {7, 35}}, {{8, 35}}, {{9, 35}}, {{10, 28}}}},
+        {6, {{{kFloor, 35}}, {{kFloor, 35}}, {{kFloor, 35}}, {{3, 35}}, {{4, 35}}, {{5, 35}},
+             {{6, 35}}, {{7, 35}}, {{8, 35}}, {{9, 35}}, {{10, 35}}, {{11, 28}}}},
+    };
+    for (const auto& [stage, expected] : cases) {
+        SCOPED_TRACE(stage);
+        const auto all = bodies(stage);
+        ASSERT_EQ(all.size(), expected.size());
+        for (const auto& b : all) {
+            SCOPED_TRACE(b.order);
+            EXPECT_EQ(restsOn(all, b), expected[b.order - 1]);
+            // Built bottom-up: nothing is created before what carries it.
+            for (const auto& [under, len] : expected[b.order - 1]) EXPECT_LT(under, b.order);
+        }
+    }
+}
+
+// No start overlap anywhere, and the only contacts are the resting ones:
+// side-by-side bodies and the hexagons' side corners touch nothing.
+TEST(Level7Data, PilesStartWithoutOverlapOrStrayContact) {
+    for (int stage = 1; stage <= 6; ++stage) {
+        SCOPED_TRACE(stage);
+        const auto all = bodies(stage);
+        auto liesOn = [&](const Body& top, const Body& under) {
+            const auto r = restsOn(all, top);
+            return std::any_of(r.begin(), r.end(),
+                               [&](const auto& e) { return e.first == under.order; });
+        };
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_LE(all[i].maxY(), kFloorTop + kEps) << "order " << all[i].order;
+            for (std::size_t j = i + 1; j < all.size(); ++j) {
+                SCOPED_TRACE(testing::Message() << all[i].order << " vs " << all[j].order);
+                const double depth = penetration(all[i], all[j]);
+                EXPECT_LE(depth, kEps);
+                if (!liesOn(all[i], all[j]) && !liesOn(all[j], all[i])) {
+                    EXPECT_LT(depth, -kEps) << "bodies touch without resting";
+                }
+            }
+        }
+    }
+}
+
+TEST(Level7Data, StageSixMiddleHexagonClearsTheSidePosts) {
+    const auto all = bodies(6);
+    const Body& left = all[0];   // slot 8
+    const Body& right = all[1];  // slot 9
+    const Body& middle = all[2]; // slot 10
+    const Body& hex = all[3];    // slot 4
+    ASSERT_EQ(hex.slot, 4);
+    // Tip straight above the left post's top right corner.
+    EXPECT_DOUBLE_EQ(hex.minX(), left.maxX());
+    EXPECT_DOUBLE_EQ(left.minY() - hex.bottomAt(left.maxX()), 17.5);
+    // Slanted side above the right post's top left corner, 5 px of overhang.
+    EXPECT_DOUBLE_EQ(hex.maxX() - right.minX(), 5);
+    EXPECT_DOUBLE_EQ(right.minY() - hex.bottomAt(right.minX()), 8.75);
+    // Gaps between the posts and the span the hexagon would need to bridge them.
+    EXPECT_DOUBLE_EQ(middle.minX() - left.maxX(), 10);
+    EXPECT_DOUBLE_EQ(right.minX() - middle.maxX(), 5);
+    EXPECT_DOUBLE_EQ(right.minX() - left.maxX(), 50);
+    // The fixed plank sits flush over the side posts' outer sides, 70 px above them.
+    const Body& plank = all[5];
+    ASSERT_EQ(plank.slot, 11);
+    EXPECT_DOUBLE_EQ(plank.minX(), left.minX());
+    EXPECT_DOUBLE_EQ(plank.maxX(), right.maxX());
+    EXPECT_DOUBLE_EQ(left.minY() - plank.maxY(), 70);
+}
+
+TEST(Level7Data, PostsFlushWithFixedPlankInStagesThreeToFive) {
+    for (int stage : {3, 4, 5}) {
+        SCOPED_TRACE(stage);
+        const auto all = bodies(stage);
+        std::optional<Body> plank, long_plank, left, right;
+        for (const auto& b : all) {
+            if (b.slot == 11) plank = b;
+            if (b.slot == 7) long_plank = b;
+            if (b.slot == 8) left = b;
+            if (b.slot == 9) right = b;
+        }
+        ASSERT_TRUE(plank && long_plank && left && right);
+        EXPECT_DOUBLE_EQ(left->minX(), plank->minX());
+        EXPECT_DOUBLE_EQ(right->maxX(), plank->maxX());
+        EXPECT_DOUBLE_EQ(left->minX() - long_plank->minX(), 15);
+        EXPECT_DOUBLE_EQ(long_plank->maxX() - right->maxX(), 15);
+    }
+}
+
+TEST(Level7Data, HeadPiecesStartHighAndInsideTheBand) {
+    struct Case { int stage; double originX, top, bottom; };
+    const Case cases[] = {
+        {1, 380, 200, 255}, {2, 382.5, 109, 155}, {3, 385, 85, 120},
+        {4, 385, 85, 120},  {5, 385, 16, 55},     {6, 385, 11, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        const Body head = bodies(c.stage).back();
+        EXPECT_EQ(head.symbol, zelvo::kHeadSymbols[c.stage - 1]);
+        EXPECT_DOUBLE_EQ(head.x, c.originX);
+        EXPECT_DOUBLE_EQ(head.minY(), c.top);
+        EXPECT_DOUBLE_EQ(head.maxY(), c.bottom);
+        EXPECT_GT(head.x, -50);
+        EXPECT_LT(head.x, 690);
+    }
+}
+
+// Stages 1 to 3 name their spans; every stage names its highest point, and
+// no body starts outside the 800 by 480 stage.
+TEST(Level7Data, PilesSpanAndStayOnStage) {
+    struct Case { int stage; std::optional<std::pair<double, double>> span; double top; };
+    const Case cases[] = {
+        {1, {{325, 475}}, 200}, {2, {{315, 483}}, 109}, {3, {{325, 475}}, 85},
+        {4, std::nullopt, 85},  {5, std::nullopt, 16},  {6, std::nullopt, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        double left = 1e18, right = -1e18, top = 1e18;
+        for (const auto& b : bodies(c.stage)) {
+            left = std::min(left, b.minX());
+            right = std::max(right, b.maxX());
+            top = std::min(top, b.minY());
+            EXPECT_GE(b.minX(), 0);
+            EXPECT_LE(b.maxX(), 800);
+            EXPECT_GE(b.minY(), 0);
+            EXPECT_LE(b.maxY(), 480);
+        }
+        if (c.span) {
+            EXPECT_DOUBLE_EQ(left, c.span->first);
+            EXPECT_DOUBLE_EQ(right, c.span->second);
+        }
+        EXPECT_DOUBLE_EQ(top, c.top);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// A level on a headless stage, played by ticks and clicks at screen points.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Level.h"
+
+namespace zelvo::test {
+
+// A symbol table with the level's names, bounds and labels but no pictures, so
+// that rules are tested apart from the art.
+std::shared_ptr<const SymbolLibrary> plainSymbols(const LevelData& data);
+// The real pictures the build copies beside the executables.
+std::shared_ptr<const SymbolLibrary> realSymbols(const std::string& folder);
+
+struct Rig {
+    explicit Rig(const LevelData& data, std::shared_ptr<const SymbolLibrary> symbols = nullptr);
+
+    Stage stage{800, 480};
+    std::shared_ptr<Level> level;
+    std::vector<std::string> trace;
+
+    void ticks(int n = 1);
+    // Clicks the middle of a picture, where a player would.
+    void clickOn(const DisplayObject& picture);
+    void clickSlot(int slot);
+    // Start, then stage n reached by winning nothing: set up directly.
+    void enterStage(int n);
+    // Counts the level's direct children that show the symbol.
+    int countOnDisplay(const std::string& symbol) const;
+};
+
+}  // namespace zelvo::test
