@@ -39,6 +39,10 @@ public:
     // Pushes fresh bodies that start overlapping apart along their shallowest
     // axis until they only touch. Returns the deepest overlap found first, in metres.
     float settleFreshBodies();
+    // A settled pile starts at rest: fresh bodies that rest, through others,
+    // on the floor fall asleep after their first step until something wakes
+    // them; the others fall.
+    void restSupportedFreshBodies();
 
     // Set to false to step exactly as bare Box2D would (used to measure).
     bool settleOverlaps = true;
@@ -47,6 +51,7 @@ private:
     WorldSettings settings_;
     std::unique_ptr<b2World> world_;
     std::vector<b2Body*> fresh_;
+    std::vector<b2Body*> resting_;  // fall asleep after the coming step
 };
 
 }  // namespace zelvo

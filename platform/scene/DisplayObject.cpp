@@ -108,11 +108,11 @@ DisplayObject* Container::objectAt(double sx, double sy) {
             if (DisplayObject* hit = box->objectAt(sx, sy)) return hit;
         } else if (c->takesPointer()) {
             double lx, ly;
-            if (c->toStage().invert(sx, sy, lx, ly) && c->localBounds().contains(lx, ly)) return c;
+            if (c->toStage().invert(sx, sy, lx, ly) && c->hitsLocal(lx, ly)) return c;
         }
     }
     double lx, ly;
-    if (takesPointer() && toStage().invert(sx, sy, lx, ly) && localBounds().contains(lx, ly)) return this;
+    if (takesPointer() && toStage().invert(sx, sy, lx, ly) && hitsLocal(lx, ly)) return this;
     return nullptr;
 }
 

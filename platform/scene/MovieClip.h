@@ -37,6 +37,9 @@ public:
     MovieClip* namedChild(const std::string& instance) const;
 
     Rect localBounds() const override { return def_->bounds; }
+    // A drawn picture takes the pointer where it is opaque, so a click passes
+    // through the clear parts of leaves to the block behind; an undrawn one by its bounds.
+    bool hitsLocal(double lx, double ly) const override;
     void advanceFrame() override;
 
 private:

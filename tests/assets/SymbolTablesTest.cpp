@@ -1,0 +1,98 @@
+// The real symbol tables and pictures: each loads, and each holds what its
+// module creates.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "levels/Levels.h"
+#include "support/Rig.h"
+
+namespace zelvo::test {
+namespace {
+
+const LevelData* const kLevels[] = {&level1Data(), &level2Data(), &level3Data(), &level4Data(),
+                                    &level5Data(), &level6Data(), &level7Data()};
+
+TEST(SymbolTables, EveryLevelsPicturesAreFitToPlay) {
+    for (const LevelData* data : kLevels) {
+        const std::string folder = "Zelvo" + std::to_string(data->levelNumber);
+        SCOPED_TRACE(folder);
+        auto lib = realSymbols(folder);
+        EXPECT_EQ(Level::problems(*data, *lib), "");
+        // Pictures of bodies start at the polygon's top-left corner and reach 1 px past it.
+        for (const auto& p : data->polygons) {
+            const Rect b = lib->find(std::string(p.symbol))->bounds;
+            EXPECT_EQ(b.x0, -1) << p.symbol;
+            EXPECT_EQ(b.y0, -1) << p.symbol;
+        }
+        const Rect floor = lib->find("boxSprite")->bounds;
+        EXPECT_EQ(floor.x0, -1);
+        EXPECT_EQ(floor.x1, 2001);
+    }
+}
+
+TEST(SymbolTables, TheShellHasItsAnimationsAndTiles) {
+    auto lib = realSymbols("Shell");
+    const SymbolDef* intro = lib->find("introQo");
+    ASSERT_NE(intro, nullptr);
+    EXPECT_GE(intro->totalFrames, 132);
+    ASSERT_TRUE(intro->scripts.count(132));
+    const SymbolDef* tiles = lib->find("LockedStage");
+    ASSERT_NE(tiles, nullptr);
+    EXPECT_GE(tiles->totalFrames, 20);
+    const SymbolDef* main = lib->find("main");
+    ASSERT_NE(main, nullptr);
+    EXPECT_GE(main->totalFrames, 2);
+    for (const char* s : {"BackgroundSp", "BgButton", "BtnPlay", "BtnQuit", "BtnLeft", "BtnZelvo1", "BtnZelvo2",
+                          "mload", "Blur", "BtnOption", "BtnStageSelect", "BtnClose_01", "MessagePanel", "BtnOk"})
+        EXPECT_NE(lib->find(s), nullptr) << s;
+}
+
+struct BadTable {
+    const char* text;
+    const char* mentions;
+};
+
+class BrokenTables : public ::testing::TestWithParam<BadTable> {};
+
+TEST_P(BrokenTables, AreRefusedWithAMessageNamingTheCulprit) {
+    auto loaded = SymbolLibrary::parse("somewhere", "symbols.txt", GetParam().text);
+    EXPECT_EQ(loaded.library, nullptr);
+    EXPECT_NE(loaded.error.find(GetParam().mentions), std::string::npos) << loaded.error;
+    EXPECT_NE(loaded.error.find("somewhere/symbols.txt"), std::string::npos) << loaded.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenTables,
+    ::testing::Values(BadTable{"symbol a 0 0 10\n", ":1:"},
+                      BadTable{"frames 1 -\n", "outside a symbol"},
+                      BadTable{"symbol a 0 0 10 10\nframes 1 missing.svg\n", "somewhere/missing.svg"},
+                      BadTable{"symbol a 0 0 10 10\nframes 1 ../x.svg\n", "plain file name"},
+                      BadTable{"symbol a 0 0 10 10\nframes 1 -\nframes 3 -\n", "frame 2"},
+                      BadTable{"symbol a 0 0 10 10\nframes 1 -\nchild c nothere 0 0\n", "nothere"},
+                      BadTable{"symbol a 0 0 10 10\nframes 1 -\nchild c a 0 0\n", "contains itself"},
+                      BadTable{"symbol a 0 0 10 10\nframes 1 -\nscript 1 explode\n", "explode"},
+                      BadTable{"symbol a 0 0 10 10\nframes 1 -\nlabel x 4\n", "label x"},
+                      BadTable{"symbol a 0 0 10 10\nsymbol a 0 0 10 10\n", "defined twice"},
+                      BadTable{"include other.txt\n", "other.txt"},
+                      BadTable{"symbol a 0 0 1 1\nwobble\n", "unknown directive"}));
+
+TEST(BrokenPictures, AnUnreadableSvgNamesTheFileAndTheSymbol) {
+    const std::string dir = ::testing::TempDir() + "zelvo-bad-svg";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/bad.svg") << "<svg this is not";
+    auto loaded = SymbolLibrary::parse(dir, "symbols.txt", "symbol kotak1Sprite -1 -1 36 36\nframes 1 bad.svg\n");
+    EXPECT_EQ(loaded.library, nullptr);
+    EXPECT_NE(loaded.error.find("kotak1Sprite"), std::string::npos) << loaded.error;
+    EXPECT_NE(loaded.error.find("bad.svg"), std::string::npos) << loaded.error;
+}
+
+TEST(BrokenPictures, ALevelMissingASymbolOrWithATooSmallPictureIsNamed) {
+    auto plain = SymbolLibrary::parse("p", "symbols.txt", "symbol kotak1Sprite -1 -1 20 20\nframes 1 -\n");
+    std::string why = Level::problems(level1Data(), *plain.library);
+    EXPECT_NE(why.find("introBgSprite"), std::string::npos) << why;
+}
+
+}  // namespace
+}  // namespace zelvo::test

@@ -1,0 +1,29 @@
+#include "support/Play.h"
+
+namespace zelvo::test {
+
+Outcome play(Rig& r, const std::vector<Click>& clicks, int tickLimit) {
+    Outcome out;
+    std::size_t next = 0;
+    for (int t = 0; t < tickLimit; ++t) {
+        while (next < clicks.size() && clicks[next].tick <= t) {
+            const int before = r.level->_jumlahBox;
+            if (r.level->conBox(clicks[next].slot)) r.clickSlot(clicks[next].slot);
+            out.removed += r.level->_jumlahBox < before;
+            ++next;
+        }
+        r.ticks();
+        out.ticks = t + 1;
+        if (r.level->_gameOver) {
+            out.lost = true;
+            return out;
+        }
+        if (r.level->state() == LevelState::Revealed) {
+            out.revealed = true;
+            return out;
+        }
+    }
+    return out;
+}
+
+}  // namespace zelvo::test
