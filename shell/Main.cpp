@@ -1,0 +1,87 @@
+#include "shell/Main.h"
+
+#include <stdexcept>
+
+namespace zelvo {
+
+namespace {
+constexpr double kIntroTicks = 135;  // ticks from the start to the home screen
+}
+
+std::shared_ptr<main> main::create(Stage& stage, std::shared_ptr<const SymbolLibrary> symbols,
+                                   std::string moduleFolder) {
+    const SymbolDef* timeline = symbols->find("main");
+    if (!timeline) throw std::invalid_argument(symbols->folder() + ": the shell's timeline symbol main is missing");
+    auto shell = std::make_shared<main>(symbols, *timeline, std::move(moduleFolder));
+    stage.addChild(shell);
+    shell->stage_ = &stage;
+    shell->qoScreen();
+    return shell;
+}
+
+main::main(std::shared_ptr<const SymbolLibrary> symbols, const SymbolDef& timeline, std::string moduleFolder)
+    : MovieClip(symbols, timeline), symbols_(std::move(symbols)), moduleFolder_(std::move(moduleFolder)) {
+    _timer = kIntroTicks;
+}
+
+main::~main() {
+    if (stage_) {
+        stage_->offTick(this, "introListener");
+        stage_->offTick(this, "newEnterFrame");
+    }
+    // The level ends before its library is closed, and before the shell's pictures go.
+    if (_myLoader) _myLoader->unload();
+}
+
+std::shared_ptr<MovieClip> main::make(const std::string& symbol) {
+    if (auto clip = MovieClip::create(symbols_, symbol)) return clip;
+    static const SymbolDef missing{"(missing)", {}, 1, {nullptr}, {}, {}, {}};
+    return std::make_shared<MovieClip>(symbols_, missing);
+}
+
+std::shared_ptr<MovieClip> main::addAt(const std::string& symbol, double px, double py) {
+    auto clip = make(symbol);
+    clip->x = px;
+    clip->y = py;
+    addChild(clip);
+    return clip;
+}
+
+void main::onClick(const std::shared_ptr<MovieClip>& target, const std::string& handler, void (main::*op)()) {
+    target->listen(EventType::Click, this, handler, [this, op](const Event&) { (this->*op)(); });
+}
+
+void main::qoScreen() {
+    _introQo = addAt("introQo", width() / 2, height() / 2);
+    stage_->onTick(this, "introListener", [this](const Event& e) { introListener(e); });
+}
+
+void main::introListener(const Event&) {
+    _timer -= 1;
+    if (_timer == 0) {
+        homeScreen();
+        stage_->offTick(this, "introListener");
+    }
+}
+
+void main::homeScreen() {
+    _backgroundSp = addAt("BackgroundSp", 399.6, 260);
+    _bgButton = addAt("BgButton", width() / 2, height() / 2 + 50);
+    _btnPlay = addAt("BtnPlay", width() / 2, height() / 2 + 15);
+    _btnQuit = addAt("BtnQuit", width() / 2, height() / 2 + 100);
+    onClick(_btnPlay, "clickPlay", &main::clickPlay);
+    onClick(_btnQuit, "clickQuit", &main::clickQuit);
+}
+
+void main::clickPlay() {
+    removeChild(_btnPlay.get());
+    removeChild(_btnQuit.get());
+    removeChild(_bgButton.get());
+    gameMenu();
+}
+
+void main::clickQuit() {
+    if (stage_) stage_->exit(0);
+}
+
+}  // namespace zelvo

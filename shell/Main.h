@@ -1,0 +1,85 @@
+// The application shell: the class `main`, the application's main animation.
+//
+// Operations, by where they are defined:
+//   Main.cpp         entry (qoScreen), introListener, homeScreen, clickPlay
+//   LevelSelect.cpp  gameMenu, the arrows, newEnterFrame
+//   Loading.cpp      clickZelvo1 ... clickZelvo7, finishLoading, a failed load,
+//                    clickOption, clickBack, clickClose, clickQuit
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/modules/ModuleLoader.h"
+#include "platform/scene/MovieClip.h"
+#include "platform/scene/Stage.h"
+#include "platform/text/TextField.h"
+
+namespace zelvo {
+
+class main : public MovieClip {
+public:
+    // The shell is on the stage from its construction: it is added first, then
+    // its entry runs. Level modules are found only in moduleFolder (absolute).
+    static std::shared_ptr<main> create(Stage& stage, std::shared_ptr<const SymbolLibrary> symbols,
+                                        std::string moduleFolder);
+
+    main(std::shared_ptr<const SymbolLibrary> symbols, const SymbolDef& timeline, std::string moduleFolder);
+    ~main() override;
+
+    // --- operations ---
+    void qoScreen();
+    void introListener(const Event& = {});
+    void homeScreen();
+    void clickPlay();
+    void gameMenu();
+    void leftDown();
+    void leftUp();
+    void rightDown();
+    void rightUp();
+    void newEnterFrame(const Event& = {});
+    void clickZelvo(int n);  // clickZelvo1 ... clickZelvo7
+    void finishLoading();
+    void loadFailed(const std::string& why);
+    void closeMessage();
+    void clickOption();
+    void clickBack();
+    void clickClose();
+    void clickQuit();
+
+    // --- fields ---
+    std::shared_ptr<MovieClip> _introQo, _backgroundSp, _bgButton, _btnPlay, _btnQuit;
+    std::shared_ptr<MovieClip> _btnLeft, _btnRight, _btnZelvo1, _btnZelvo2;
+    std::array<std::shared_ptr<MovieClip>, 20> _btnLock;  // _btnLock1 is _btnLock[0]
+    std::shared_ptr<MovieClip> _mload, _blur;
+    std::shared_ptr<ModuleLoader> _myLoader;
+    std::string url;
+    std::shared_ptr<MovieClip> _btnOption;
+    std::shared_ptr<Container> _option;
+    std::shared_ptr<MovieClip> _btnBack, _btnClose;
+    bool _left = false;
+    bool _right = false;
+    double _timer = 135;
+    double stageIn = 0;
+
+    // A failed load's message: panel, text and the way back.
+    std::shared_ptr<MovieClip> _messagePanel, _btnOk;
+    std::shared_ptr<TextField> _messageText;
+
+    // Tiles 1 to 22, left to right.
+    std::array<MovieClip*, 22> tiles() const;
+
+private:
+    std::shared_ptr<MovieClip> make(const std::string& symbol);
+    std::shared_ptr<MovieClip> addAt(const std::string& symbol, double x, double y);
+    void onClick(const std::shared_ptr<MovieClip>& target, const std::string& handler, void (main::*op)());
+    double width() const { return stage_ ? stage_->stageWidth : 800; }
+    double height() const { return stage_ ? stage_->stageHeight : 480; }
+
+    std::shared_ptr<const SymbolLibrary> symbols_;
+    std::string moduleFolder_;
+    Stage* stage_ = nullptr;
+};
+
+}  // namespace zelvo

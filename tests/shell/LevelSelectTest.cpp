@@ -1,0 +1,89 @@
+// Scrolling the row of tiles with the arrows.
+#include <gtest/gtest.h>
+
+#include "support/ShellRig.h"
+
+namespace zelvo::test {
+namespace {
+
+constexpr double kLeftArrowX = 100, kRightArrowX = 700, kArrowY = 350;
+
+double first(ShellRig& r) { return r.shell->tiles().front()->x; }
+double last(ShellRig& r) { return r.shell->tiles().back()->x; }
+
+TEST(LevelSelect, HoldingTheRightArrowTakesFiftyOneStepsToTheEndAndTheLeftArrowBack) {
+    ShellRig r;
+    r.toLevelSelect();
+    r.stage.pointerDown(kLeftArrowX, kArrowY);
+    r.ticks(5);
+    r.stage.pointerUp(kLeftArrowX, kArrowY);
+    EXPECT_DOUBLE_EQ(first(r), 90) << "at the start the left arrow moves nothing";
+
+    r.stage.pointerDown(kRightArrowX, kArrowY);
+    r.ticks(50);
+    EXPECT_DOUBLE_EQ(last(r), 740);
+    r.ticks();
+    EXPECT_DOUBLE_EQ(last(r), 690);
+    EXPECT_DOUBLE_EQ(first(r), -2460);
+    r.ticks(10);
+    EXPECT_DOUBLE_EQ(last(r), 690);
+    r.stage.pointerUp(kRightArrowX, kArrowY);
+
+    r.stage.pointerDown(kLeftArrowX, kArrowY);
+    r.ticks(51);
+    EXPECT_DOUBLE_EQ(first(r), 90);
+    r.ticks(3);
+    EXPECT_DOUBLE_EQ(first(r), 90);
+    r.stage.pointerUp(kLeftArrowX, kArrowY);
+}
+
+TEST(LevelSelect, AReleaseOffTheArrowKeepsTheRowMovingUntilItsBound) {
+    ShellRig r;
+    r.toLevelSelect();
+    r.stage.pointerDown(kRightArrowX, kArrowY);
+    r.stage.pointerUp(400, 100);
+    EXPECT_TRUE(r.shell->_left);
+    r.ticks(60);
+    EXPECT_DOUBLE_EQ(last(r), 690);
+    // The next press and release on that arrow clears it.
+    r.stage.click(kRightArrowX, kArrowY);
+    EXPECT_FALSE(r.shell->_left);
+}
+
+TEST(LevelSelect, BothFlagsSetCancelExceptAtTheLeftEnd) {
+    ShellRig r;
+    r.toLevelSelect();
+    r.shell->_left = true;
+    r.ticks(3);
+    r.shell->_right = true;
+    const double before = first(r);
+    r.ticks(4);
+    EXPECT_DOUBLE_EQ(first(r), before) << "where both moves apply they cancel";
+
+    r.shell->_right = false;
+    r.ticks(60);
+    ASSERT_DOUBLE_EQ(last(r), 690);
+    r.shell->_right = true;
+    r.ticks();
+    EXPECT_DOUBLE_EQ(last(r), 740) << "from the end only the right move applies, once";
+    r.ticks(3);
+    EXPECT_DOUBLE_EQ(last(r), 740);
+}
+
+TEST(LevelSelect, ClicksOnTheLaterTilesDoNothing) {
+    ShellRig r;
+    r.toLevelSelect();
+    r.shell->_left = true;
+    r.ticks(60);
+    r.shell->_left = false;
+    for (std::size_t k = 7; k < 22; ++k) {
+        MovieClip* t = r.shell->tiles()[k];
+        if (t->x < 0 || t->x > 800) continue;
+        r.clickOn(*t);
+        EXPECT_FALSE(r.shell->_myLoader->loading()) << "tile " << k + 1;
+        EXPECT_EQ(r.shell->stageIn, 0);
+    }
+}
+
+}  // namespace
+}  // namespace zelvo::test

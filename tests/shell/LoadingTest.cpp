@@ -1,0 +1,240 @@
+// Levels loaded from their tiles, the options overlay over them, and back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/ShellRig.h"
+
+namespace zelvo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Loading, ATileLoadsItsModuleUnderTheVeilWhichTakesEveryClick) {
+    ShellRig r;
+    r.toLevelSelect();
+    r.clickOn(*r.shell->tiles()[0]);
+    ASSERT_TRUE(r.shell->_myLoader->loading());
+    EXPECT_EQ(r.shell->stageIn, 1);
+    EXPECT_EQ(r.shell->url, "Zelvo1");
+    EXPECT_EQ(r.shell->children().back(), r.shell->_mload);
+    // Tiles, arrows and Quit lie under the veil.
+    for (auto [x, y] : {std::pair{240.0, 240.0}, {700.0, 430.0}, {700.0, 350.0}}) {
+        r.stage.click(x, y);
+        EXPECT_EQ(r.shell->stageIn, 1);
+        EXPECT_FALSE(r.stage.exitCode());
+        EXPECT_FALSE(r.shell->_left);
+    }
+    ASSERT_TRUE(r.waitForLoad());
+    Level* level = r.level();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->data().levelNumber, 1);
+    EXPECT_EQ(level->state(), LevelState::TitleMenu);
+    EXPECT_NE(PhysiVals::world, nullptr);
+    // Bottom to top: the intro, the loader with the level, the Options button.
+    ASSERT_EQ(r.shell->numChildren(), 3u);
+    EXPECT_EQ(r.shell->children()[0], r.shell->_introQo);
+    EXPECT_EQ(r.shell->children()[1], r.shell->_myLoader);
+    EXPECT_EQ(r.shell->children()[2], r.shell->_btnOption);
+    EXPECT_DOUBLE_EQ(r.shell->_btnOption->x, 75);
+    EXPECT_EQ(r.shell->_mload, nullptr);
+}
+
+TEST(Loading, EveryPlayableTileOpensItsOwnLevel) {
+    ShellRig r;
+    r.toLevelSelect();
+    for (int n = 1; n <= 7; ++n) {
+        r.openLevel(n);
+        ASSERT_NE(r.level(), nullptr) << n;
+        EXPECT_EQ(r.level()->data().levelNumber, n);
+        r.clickOn(*r.shell->_btnOption);
+        r.clickOn(*r.shell->_btnBack);
+        EXPECT_EQ(r.level(), nullptr);
+        EXPECT_DOUBLE_EQ(r.shell->tiles()[0]->x, 90) << "the row is rebuilt at its start";
+    }
+}
+
+TEST(Loading, TheOverlayOpensAndClosesAnyNumberOfTimesWhileTheLevelRuns) {
+    ShellRig r;
+    r.toLevelSelect();
+    r.openLevel(1);
+    r.clickOn(*r.level()->_startBtn);
+    for (int i = 0; i < 5; ++i) {
+        r.clickOn(*r.shell->_btnOption);
+        ASSERT_EQ(r.shell->children().back(), r.shell->_option);
+        EXPECT_DOUBLE_EQ(r.shell->_btnClose->x, 505);
+        EXPECT_DOUBLE_EQ(r.shell->_btnClose->y, 135);
+        // Its veil lies over the Options button: no second overlay.
+        auto overlay = r.shell->_option;
+        r.stage.click(75, 455);
+        EXPECT_EQ(r.shell->_option, overlay);
+        const int before = r.level()->_gameOverTime;
+        r.ticks(3);
+        EXPECT_LE(r.level()->_gameOverTime, before) << "the level is not paused";
+        r.clickOn(*r.shell->_btnClose);
+        EXPECT_FALSE(r.shell->holds(r.shell->_option.get()));
+        EXPECT_TRUE(r.shell->holds(r.shell->_btnOption.get()));
+    }
+    EXPECT_EQ(r.level()->_posStage, 1);
+}
+
+TEST(Loading, StageSelectWorksWhateverTheLevelIsDoing) {
+    struct Case {
+        const char* what;
+        std::function<void(ShellRig&)> reach;
+    };
+    const Case cases[] = {
+        {"title menu", [](ShellRig&) {}},
+        {"gallery", [](ShellRig& r) { r.clickOn(*r.level()->_galeryBtn); }},
+        {"running stage", [](ShellRig& r) { r.clickOn(*r.level()->_startBtn); r.ticks(5); }},
+        {"lost stage",
+         [](ShellRig& r) {
+             r.clickOn(*r.level()->_startBtn);
+             r.ticks();
+             r.level()->_gameOverTime = 1;
+             r.level()->_headSprite[0]->y = 420;  // as if it lay on the floor
+             r.ticks();
+             ASSERT_EQ(r.level()->state(), LevelState::Lost);
+         }},
+        {"ending",
+         [](ShellRig& r) {
+             r.clickOn(*r.level()->_startBtn);
+             for (int s = 1; s < 6; ++s) r.level()->_gameRun = false, r.level()->startStage2();
+             r.level()->ending();
+             ASSERT_EQ(r.level()->state(), LevelState::Ending);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellRig r;
+        r.toLevelSelect();
+        r.openLevel(1);
+        c.reach(r);
+        r.clickOn(*r.shell->_btnOption);
+        r.clickOn(*r.shell->_btnBack);
+        EXPECT_EQ(r.level(), nullptr);
+        EXPECT_EQ(r.stage.tickHandlerCount(), 1u) << "only the shell's scrolling is left";
+        EXPECT_TRUE(r.shell->holds(r.shell->_backgroundSp.get()));
+        EXPECT_TRUE(r.shell->holds(r.shell->tiles()[0]));
+        // And the level select works again.
+        r.openLevel(2);
+        EXPECT_EQ(r.level()->data().levelNumber, 2);
+    }
+}
+
+TEST(Loading, ALevelLoadedAgainStartsAfreshFromItsTitleMenu) {
+    ShellRig r;
+    r.toLevelSelect();
+    r.openLevel(1);
+    r.level()->_complete = true;
+    r.clickOn(*r.shell->_btnOption);
+    r.clickOn(*r.shell->_btnBack);
+    r.openLevel(1);
+    EXPECT_FALSE(r.level()->_complete);
+    EXPECT_EQ(r.level()->state(), LevelState::TitleMenu);
+    r.clickOn(*r.level()->_galeryBtn);
+    EXPECT_NE(r.level()->_scrImage->namedChild("movOgoh1")->currentLabel(), "full");
+}
+
+TEST(Loading, VisitsDoNotPileUpLoadersAndTheRebuiltSelectKeepsTheArrowFlags) {
+    ShellRig r;
+    r.toLevelSelect();
+    for (int i = 0; i < 4; ++i) {
+        r.openLevel(1);
+        r.clickOn(*r.shell->_btnOption);
+        r.clickOn(*r.shell->_btnBack);
+    }
+    int loaders = 0;
+    for (auto& c : r.shell->children()) loaders += dynamic_cast<ModuleLoader*>(c.get()) != nullptr;
+    EXPECT_EQ(loaders, 0);
+    // A flag left set by a release elsewhere makes the new row move at once.
+    r.stage.pointerDown(700, 350);
+    r.stage.pointerUp(10, 10);
+    r.openLevel(1);
+    r.clickOn(*r.shell->_btnOption);
+    r.clickOn(*r.shell->_btnBack);
+    EXPECT_TRUE(r.shell->_left);
+    EXPECT_DOUBLE_EQ(r.shell->tiles()[0]->x, 90);
+    r.ticks();
+    EXPECT_DOUBLE_EQ(r.shell->tiles()[0]->x, 40);
+}
+
+TEST(Loading, TheScrollingGoesOnMovingTheHiddenTilesHarmlessly) {
+    ShellRig r;
+    r.toLevelSelect();
+    r.openLevel(1);
+    r.shell->_left = true;
+    r.ticks(80);
+    EXPECT_DOUBLE_EQ(r.shell->tiles().back()->x, 690);
+    EXPECT_FALSE(r.shell->holds(r.shell->tiles()[0]));
+}
+
+// A module folder of our own making, beside which nothing else is found.
+struct BrokenFolder {
+    explicit BrokenFolder(const std::string& name) : path(fs::path(::testing::TempDir()) / name) {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~BrokenFolder() { fs::remove_all(path); }
+    fs::path path;
+};
+
+struct BadModule {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+};
+
+class FailedLoads : public ::testing::TestWithParam<BadModule> {};
+
+TEST_P(FailedLoads, ShowTheModuleAndTheReasonAndTheWayBackWorks) {
+    BrokenFolder dir(std::string("zelvo-modules-") + GetParam().name);
+    GetParam().make(dir.path);
+    ShellRig r(dir.path.string());
+    r.toLevelSelect();
+    r.clickOn(*r.shell->tiles()[0]);
+    ASSERT_TRUE(r.waitForLoad());
+    EXPECT_EQ(r.level(), nullptr);
+    ASSERT_NE(r.shell->_messageText, nullptr);
+    const std::string& text = r.shell->_messageText->text;
+    EXPECT_NE(text.find("Zelvo1"), std::string::npos) << text;
+    EXPECT_NE(text.find(GetParam().reason), std::string::npos) << text;
+    EXPECT_FALSE(r.shell->holds(r.shell->_mload.get()));
+    r.clickOn(*r.shell->_btnOk);
+    EXPECT_FALSE(r.shell->holds(r.shell->_blur.get()));
+    EXPECT_FALSE(r.shell->holds(r.shell->_messagePanel.get()));
+    // The level select answers again.
+    r.stage.click(700, 350);
+    r.clickOn(*r.shell->tiles()[1]);
+    EXPECT_TRUE(r.waitForLoad());
+    EXPECT_EQ(r.shell->stageIn, 2);
+}
+
+void copyModule(const fs::path& to) {
+    fs::copy_file(fs::path(ZELVO_OUT_DIR) / "Zelvo1.so", to / "Zelvo1.so");
+    fs::create_directories(to / "assets");
+    fs::copy(fs::path(ZELVO_OUT_DIR) / "assets/Zelvo1", to / "assets/Zelvo1", fs::copy_options::recursive);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedLoads,
+    ::testing::Values(
+        BadModule{"missing", [](const fs::path&) {}, "cannot load"},
+        BadModule{"corrupt", [](const fs::path& d) { std::ofstream(d / "Zelvo1.so") << "not a library"; },
+                  "cannot load"},
+        BadModule{"notamodule",
+                  [](const fs::path& d) { fs::copy_file(fs::path(ZELVO_OUT_DIR) / "libzelvo.so", d / "Zelvo1.so"); },
+                  "not a level module"},
+        BadModule{"brokenpictures",
+                  [](const fs::path& d) {
+                      copyModule(d);
+                      std::ofstream(d / "assets/Zelvo1/broken.svg") << "<svg oops";
+                      std::ofstream(d / "assets/Zelvo1/symbols.txt", std::ios::app)
+                          << "\nsymbol Extra 0 0 9 9\nframes 1 broken.svg\n";
+                  },
+                  "Extra"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zelvo::test

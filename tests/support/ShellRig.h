@@ -1,0 +1,30 @@
+// The whole application on a headless stage: the shell with the real pictures,
+// loading the real level modules from the build's output folder (or another).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Level.h"
+#include "shell/Main.h"
+
+namespace zelvo::test {
+
+struct ShellRig {
+    explicit ShellRig(std::string moduleFolder = ZELVO_OUT_DIR);
+    ~ShellRig();
+
+    Stage stage{800, 480};
+    std::shared_ptr<main> shell;
+
+    // Ticks as the window does: completions first, then the tick.
+    void ticks(int n = 1);
+    void clickOn(const DisplayObject& picture);
+    // Waits (ticking) until the pending load has completed or failed.
+    bool waitForLoad(int maxTicks = 600);
+    void toLevelSelect();   // intro, home screen, Play
+    void openLevel(int n);  // a tile of the level select, then the load
+    Level* level() const;   // the level shown, if any
+};
+
+}  // namespace zelvo::test
