@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 bash tools/setup-debian.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVO_TESTS=OFF -DZELVO_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)"
-if [ -x build/out/zelvo-game ]; then exec build/out/zelvo-game; else exec build/out/zelvo-level1; fi
+exec build/out/zelvo-game

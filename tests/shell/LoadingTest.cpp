@@ -224,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadModule{"corrupt", [](const fs::path& d) { std::ofstream(d / "Zelvo1.so") << "not a library"; },
                   "cannot load"},
         BadModule{"notamodule",
-                  [](const fs::path& d) { fs::copy_file(fs::path(ZELVO_OUT_DIR) / "libzelvo.so", d / "Zelvo1.so"); },
+                  // A real shared library, but not one of ours.
+                  [](const fs::path& d) { fs::copy_file(ZELVO_PLAIN_LIBRARY, d / "Zelvo1.so"); },
                   "not a level module"},
         BadModule{"brokenpictures",
                   [](const fs::path& d) {
