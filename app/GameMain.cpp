@@ -19,7 +19,7 @@ int main() {
     if (!symbols.library || !symbols.library->find("main")) {
         error = symbols.library ? folder + "/assets/Shell: the symbol main is missing" : symbols.error;
         std::fprintf(stderr, "Zelvo: %s\n", error.c_str());
-        window->showMessageAndWait(stage, "Zelvo cannot start:\n" + error, 5);
+        window->showMessageAndWait(stage, "Zelvo cannot start:\n" + error, 60);
         return 1;
     }
     auto shell = main::create(stage, symbols.library, folder);

@@ -26,7 +26,7 @@ int main() {
     else error = symbols.error;
     if (!error.empty()) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
-        window->showMessageAndWait(stage, name + " cannot start:\n" + error, 5);
+        window->showMessageAndWait(stage, name + " cannot start:\n" + error, 60);
         return 1;
     }
     auto level = Level::create(data, symbols.library, &stage);

@@ -90,6 +90,8 @@ std::shared_ptr<DisplayObject> addMessage(Stage& stage, const std::string& messa
 
 void Window::showMessageAndWait(Stage& stage, const std::string& message, double seconds) {
     addMessage(stage, message);
+    // Nobody can read a window without a display.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string(driver) == "dummy") return;
     const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000);
     while (SDL_GetTicks64() < until) {
         SDL_Event e;
