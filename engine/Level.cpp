@@ -57,11 +57,7 @@ LevelState Level::state() const {
 }
 
 std::shared_ptr<MovieClip> Level::make(const std::string& symbol) {
-    if (auto clip = MovieClip::create(symbols_, symbol)) return clip;
-    // Checked when the module loads; an empty stand-in keeps a slip harmless.
-    static const SymbolDef missing{"(missing)", {}, 1, {nullptr}, {}, {}, {}};
-    if (stage_) stage_->trace().line("missing symbol " + symbol + " in " + symbols_->folder());
-    return std::make_shared<MovieClip>(symbols_, missing);
+    return MovieClip::createOrBlank(symbols_, symbol);
 }
 
 std::shared_ptr<MovieClip> Level::addAt(const std::string& symbol, double px, double py) {

@@ -34,9 +34,7 @@ main::~main() {
 }
 
 std::shared_ptr<MovieClip> main::make(const std::string& symbol) {
-    if (auto clip = MovieClip::create(symbols_, symbol)) return clip;
-    static const SymbolDef missing{"(missing)", {}, 1, {nullptr}, {}, {}, {}};
-    return std::make_shared<MovieClip>(symbols_, missing);
+    return MovieClip::createOrBlank(symbols_, symbol);
 }
 
 std::shared_ptr<MovieClip> main::addAt(const std::string& symbol, double px, double py) {

@@ -22,6 +22,13 @@ std::shared_ptr<MovieClip> MovieClip::create(const std::shared_ptr<const SymbolL
     return def ? std::make_shared<MovieClip>(library, *def) : nullptr;
 }
 
+std::shared_ptr<MovieClip> MovieClip::createOrBlank(const std::shared_ptr<const SymbolLibrary>& library,
+                                                    const std::string& symbol) {
+    if (auto clip = create(library, symbol)) return clip;
+    static const SymbolDef blank{"(missing)", {}, 1, {nullptr}, {}, {}, {}};
+    return std::make_shared<MovieClip>(library, blank);
+}
+
 std::string MovieClip::currentLabel() const {
     for (const auto& [label, f] : def_->labels)
         if (f == frame_) return label;

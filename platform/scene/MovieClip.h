@@ -16,6 +16,10 @@ public:
     // The instance of a symbol by name, or null when the library has none.
     static std::shared_ptr<MovieClip> create(const std::shared_ptr<const SymbolLibrary>& library,
                                              const std::string& symbol);
+    // As create, but a symbol the library lacks gives an empty picture: a table
+    // is checked when it loads, so this only keeps a slip harmless.
+    static std::shared_ptr<MovieClip> createOrBlank(const std::shared_ptr<const SymbolLibrary>& library,
+                                                    const std::string& symbol);
 
     const std::string& symbolName() const { return def_->name; }
     const SymbolDef& symbol() const { return *def_; }
