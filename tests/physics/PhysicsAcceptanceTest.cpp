@@ -74,6 +74,45 @@ TEST_P(EveryStage, AHeadPieceRestingOnTheFloorLosesIt) {
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, EveryStage, ::testing::ValuesIn(everyStage()), stageName);
 
+struct Drop {
+    int level;
+    int stage;
+    double sideways;  // px the head is pushed off a piece it starts overlapping
+};
+
+class HeadsStartingAboveTheirPlank : public ::testing::TestWithParam<Drop> {};
+
+TEST_P(HeadsStartingAboveTheirPlank, LandOnItAndStay) {
+    const Drop& d = GetParam();
+    const LevelData& data = levelData(d.level);
+    Rig r(data);
+    r.enterStage(d.stage);
+    const std::size_t i = static_cast<std::size_t>(d.stage - 1);
+    const double startX = (data.originXFromCentre ? 400 : 0) + data.stages[i].headOriginX;
+    b2Body* plank = nullptr;
+    for (auto& slot : r.level->_box)
+        if (slot.present && slot.sprite->symbolName() == "kotak5Sprite") plank = slot.body;
+    ASSERT_NE(plank, nullptr);
+    const double height = r.level->_headSprite[i]->localBounds().y1 - 1;
+    b2Body* head = r.level->_headBody[i];
+    for (int t : {60, 300}) {
+        r.ticks(t == 60 ? 60 : 240);
+        // Resting on the plank: a fraction of a pixel of the engine's skin between them.
+        const double gap = plank->GetPosition().y * 30 - (head->GetPosition().y * 30 + height);
+        EXPECT_GE(gap, 0) << "tick " << t;
+        EXPECT_LT(gap, 1) << "tick " << t;
+        EXPECT_NEAR(head->GetPosition().x * 30, startX + d.sideways, 0.5) << "tick " << t;
+        EXPECT_NEAR(head->GetAngle(), 0, 0.01);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, HeadsStartingAboveTheirPlank,
+                         ::testing::Values(Drop{1, 4, 0}, Drop{3, 4, 0}, Drop{2, 4, 2.5}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level) + "Stage" +
+                                    std::to_string(info.param.stage);
+                         });
+
 // One kept winning sequence per stage: slot and tick of each click.
 struct KeptWin {
     int level;
