@@ -1,0 +1,57 @@
+#include "support/Shortcuts.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zelvo::test {
+
+namespace {
+
+void tickUntil(Rig& r, LevelState want, int limit, const char* what) {
+    for (int t = 0; t < limit && r.level->state() != want; ++t) r.ticks();
+    if (r.level->state() != want) throw std::runtime_error(std::string("the stage did not reach ") + what);
+}
+
+}  // namespace
+
+void winNow(Rig& r) {
+    r.level->_jumlahBox = 0;
+    r.level->_goalTimer = 1;
+    tickUntil(r, LevelState::WonPending, 10, "its win");
+}
+
+void revealNow(Rig& r) {
+    winNow(r);
+    tickUntil(r, LevelState::Revealed, kRevealDelay, "its reveal");
+}
+
+int loseNow(Rig& r) {
+    const std::size_t i = static_cast<std::size_t>(r.level->_posStage - 1);
+    double h = 0;
+    for (const Point& p : r.level->data().polygonOf(kHeadSymbols[i])) h = std::max(h, p.y);
+    b2Body* head = r.level->_headBody[i];
+    head->SetTransform(b2Vec2(float(750 / PhysiVals::Ratio), float((430 - h) / PhysiVals::Ratio)), 0);
+    head->SetLinearVelocity({0, 0});
+    head->SetAwake(true);
+    int t = 0;
+    for (; t < 20 && !r.level->_gameOver; ++t) r.ticks();
+    if (!r.level->_gameOver) throw std::runtime_error("the stage was not lost");
+    return t;
+}
+
+void clickForward(Rig& r) {
+    const auto& button = r.level->_posStage <= 5 ? r.level->_stage2Btn : r.level->_nextBtn;
+    if (!button) throw std::runtime_error("the stage has no forward button");
+    r.clickOn(*button);
+}
+
+void playToEnding(Rig& r) {
+    r.clickOn(*r.level->_startBtn);
+    for (int s = 1; s <= 6; ++s) {
+        revealNow(r);
+        clickForward(r);
+    }
+    if (r.level->state() != LevelState::Ending) throw std::runtime_error("the ending did not come");
+}
+
+}  // namespace zelvo::test
