@@ -179,7 +179,8 @@ void PhysicsWorld::step(float seconds, int velocityIterations, int positionItera
 
 void PhysicsWorld::freezeOutOfBounds() {
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
-        if (b->GetType() != b2_dynamicBody || !b->IsEnabled()) continue;
+        // A sleeping body has not moved since it was last looked at.
+        if (b->GetType() != b2_dynamicBody || !b->IsAwake() || !b->IsEnabled()) continue;
         const b2Vec2 p = b->GetPosition();
         if (p.x < settings_.lower.x || p.y < settings_.lower.y || p.x > settings_.upper.x || p.y > settings_.upper.y)
             b->SetEnabled(false);

@@ -77,10 +77,7 @@ void Renderer::drawObject(const DisplayObject& obj, const Affine& parent) {
                     SDL_PIXELFORMAT_ARGB8888);
                 c.texture = SDL_CreateTextureFromSurface(renderer_, s);
                 SDL_FreeSurface(s);
-                // Cairo's pixels are premultiplied.
-                SDL_SetTextureBlendMode(c.texture, SDL_ComposeCustomBlendMode(
-                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
                 c.w = bmp->width;
                 c.h = bmp->height;
             }

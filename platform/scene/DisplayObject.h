@@ -41,7 +41,18 @@ public:
     // Own bounds and the children's, in own coordinates.
     virtual Rect contentBounds() const { return localBounds(); }
 
-    Affine local() const { return Affine::placed(x, y, rotation); }
+    // The sine and cosine are kept for the last rotation, as pictures of a
+    // pile at rest are placed, hit-tested and drawn at the same angle every tick.
+    Affine local() const {
+        if (rotation == 0) return {1, 0, 0, 1, x, y};
+        if (rotation != trigOf_) {
+            const Affine r = Affine::placed(0, 0, rotation);
+            cos_ = r.a;
+            sin_ = r.b;
+            trigOf_ = rotation;
+        }
+        return {cos_, sin_, -sin_, cos_, x, y};
+    }
     Affine toStage() const;
     // The axis-aligned box enclosing the picture as placed and rotated, in stage pixels.
     Rect boundsOnStage() const { return toStage().enclose(contentBounds()); }
@@ -70,6 +81,7 @@ protected:
     virtual void stageChanged(bool added);
 
 private:
+    mutable double trigOf_ = 0, cos_ = 1, sin_ = 0;  // local()'s cache
     Container* parent_ = nullptr;
     HandlerList handlers_;
 };

@@ -52,13 +52,12 @@ struct Affine {
     }
     // The axis-aligned box enclosing r as transformed.
     Rect enclose(const Rect& r) const {
-        double xs[4], ys[4];
-        apply(r.x0, r.y0, xs[0], ys[0]);
-        apply(r.x1, r.y0, xs[1], ys[1]);
-        apply(r.x1, r.y1, xs[2], ys[2]);
-        apply(r.x0, r.y1, xs[3], ys[3]);
-        return {*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4),
-                *std::max_element(xs, xs + 4), *std::max_element(ys, ys + 4)};
+        // Each output coordinate is a sum of one term per input axis, so its
+        // extremes come from each term's extremes: no corners to sort.
+        const double ax0 = a * r.x0, ax1 = a * r.x1, cy0 = c * r.y0, cy1 = c * r.y1;
+        const double bx0 = b * r.x0, bx1 = b * r.x1, dy0 = d * r.y0, dy1 = d * r.y1;
+        return {std::min(ax0, ax1) + std::min(cy0, cy1) + tx, std::min(bx0, bx1) + std::min(dy0, dy1) + ty,
+                std::max(ax0, ax1) + std::max(cy0, cy1) + tx, std::max(bx0, bx1) + std::max(dy0, dy1) + ty};
     }
     double degrees() const { return std::atan2(b, a) * 180.0 / std::numbers::pi; }
 };

@@ -60,6 +60,14 @@ std::string rasterize(const std::string& path, const Rect& bounds, Bitmap& out) 
         for (int row = 0; row < h; ++row)
             std::memcpy(&out.pixels[static_cast<std::size_t>(row) * w], data + row * stride,
                         static_cast<std::size_t>(w) * 4);
+        // Cairo premultiplies; SDL's software renderer blends straight colour only.
+        for (std::uint32_t& px : out.pixels) {
+            const std::uint32_t a = px >> 24;
+            if (a == 0 || a == 255) continue;
+            auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+            px = (a << 24) | (straight((px >> 16) & 0xff) << 16) | (straight((px >> 8) & 0xff) << 8) |
+                 straight(px & 0xff);
+        }
     }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);

@@ -12,7 +12,7 @@
 
 namespace zelvo {
 
-// One rasterized picture: premultiplied ARGB pixels whose top-left pixel sits at
+// One rasterized picture: straight (not premultiplied) ARGB pixels whose top-left pixel sits at
 // (x0, y0) in the symbol's own coordinates.
 struct Bitmap {
     std::uint64_t id = 0;  // unique per process, so caches never confuse two pictures
