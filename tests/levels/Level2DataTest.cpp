@@ -5,72 +5,48 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "levels/Levels.h"
+#include "support/StageBodies.h"
 
 namespace {
 
 using zelvo::LevelData;
-using zelvo::Point;
+using zelvo::test::Body;
+using zelvo::test::bodyOfSlotOrThrow;
+using zelvo::test::expectConvexClockwise;
+using zelvo::test::kFloorTop;
+using zelvo::test::kHead;
+using zelvo::test::overlap;
+using zelvo::test::stageBodies;
 
-constexpr double kFloorTop = 430;
 constexpr double kEps = 1e-9;
-constexpr int kHead = 0;    // the head piece has no slot
 constexpr int kFloor = -1;  // what a body on the floor rests on
 
 const LevelData& level() { return zelvo::level2Data(); }
 
-// A body's starting bounding box; every level-two polygon is a rectangle.
-struct Box {
-    int slot;
-    std::string_view symbol;
-    double x0, x1, y0, y1;
-};
+// Blocks in creation order, then the head piece; every level-two polygon is a
+// rectangle, so a body is its bounding box.
+std::vector<Body> boxes(int stage) { return stageBodies(level(), stage); }
 
-Box boxOf(int slot, std::string_view symbol, double x, double y) {
-    const auto poly = level().polygonOf(symbol);
-    double w = 0, h = 0;
-    for (const auto& p : poly) w = std::max(w, p.x), h = std::max(h, p.y);
-    return {slot, symbol, x, x + w, y, y + h};
-}
-
-// Blocks in creation order, then the head piece.
-std::vector<Box> boxes(int stage) {
-    const LevelData& d = level();
-    const auto& s = d.stages[stage - 1];
-    std::vector<Box> out;
-    for (const auto& p : s.placements)
-        out.push_back(boxOf(p.slot, d.slots[p.slot - 1].symbol, p.originX, p.originY));
-    out.push_back(boxOf(kHead, zelvo::kHeadSymbols[stage - 1], s.headOriginX, s.headOriginY));
-    return out;
-}
-
-const Box& find(const std::vector<Box>& all, int slot) {
-    const auto it = std::find_if(all.begin(), all.end(), [&](const Box& b) { return b.slot == slot; });
-    if (it == all.end()) throw std::runtime_error("slot not placed");
-    return *it;
-}
-
-double overlap(double a0, double a1, double b0, double b1) {
-    return std::min(a1, b1) - std::max(a0, b0);
-}
+const Body& find(const std::vector<Body>& all, int slot) { return bodyOfSlotOrThrow(all, slot); }
 
 // Slots (kFloor for the floor) whose top edge the body's bottom edge lies on.
-std::set<int> restsOn(const std::vector<Box>& all, const Box& b) {
+std::set<int> restsOn(const std::vector<Body>& all, const Body& b) {
     std::set<int> out;
-    if (std::abs(b.y1 - kFloorTop) < kEps) out.insert(kFloor);
+    if (std::abs(b.bottom() - kFloorTop) < kEps) out.insert(kFloor);
     for (const auto& o : all)
-        if (&o != &b && std::abs(o.y0 - b.y1) < kEps && overlap(b.x0, b.x1, o.x0, o.x1) > kEps)
+        if (&o != &b && std::abs(o.top() - b.bottom()) < kEps &&
+            overlap(b.xSpan(), o.xSpan()) > kEps)
             out.insert(o.slot);
     return out;
 }
 
-bool interiorsOverlap(const Box& a, const Box& b) {
-    return overlap(a.x0, a.x1, b.x0, b.x1) > kEps && overlap(a.y0, a.y1, b.y0, b.y1) > kEps;
+bool interiorsOverlap(const Body& a, const Body& b) {
+    return overlap(a.xSpan(), b.xSpan()) > kEps && overlap(a.ySpan(), b.ySpan()) > kEps;
 }
 
 // ---------------------------------------------------------------------------
@@ -114,11 +90,7 @@ TEST(Level2Data, SlotTableAndTheStagesThatCreateEachSlot) {
         EXPECT_EQ(slots[i].number, slot);
         EXPECT_EQ(slots[i].symbol, expected[i].symbol);
         EXPECT_EQ(slots[i].removable, expected[i].removable);
-        std::set<int> stages;
-        for (int s = 1; s <= 6; ++s)
-            for (const auto& p : level().stages[s - 1].placements)
-                if (p.slot == slot) stages.insert(s);
-        EXPECT_EQ(stages, expected[i].stages);
+        EXPECT_EQ(zelvo::test::stagesPlacing(level(), slot), expected[i].stages);
     }
 }
 
@@ -135,18 +107,12 @@ TEST(Level2Data, PolygonsAreClockwiseRectanglesFromZero) {
         SCOPED_TRACE(c.symbol);
         const auto poly = level().polygonOf(c.symbol);
         ASSERT_EQ(poly.size(), 4u);
-        double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
-        for (std::size_t i = 0; i < poly.size(); ++i) {
-            const Point a = poly[i], p = poly[(i + 1) % 4], q = poly[(i + 2) % 4];
-            // With y down, a clockwise turn on screen has a positive cross product.
-            EXPECT_GT((p.x - a.x) * (q.y - p.y) - (p.y - a.y) * (q.x - p.x), 0);
-            minX = std::min(minX, a.x), minY = std::min(minY, a.y);
-            maxX = std::max(maxX, a.x), maxY = std::max(maxY, a.y);
-        }
-        EXPECT_DOUBLE_EQ(minX, 0);
-        EXPECT_DOUBLE_EQ(minY, 0);
-        EXPECT_DOUBLE_EQ(maxX, c.w);
-        EXPECT_DOUBLE_EQ(maxY, c.h);
+        expectConvexClockwise(poly);
+        const Body shape{.polygon = poly};
+        EXPECT_DOUBLE_EQ(shape.left(), 0);
+        EXPECT_DOUBLE_EQ(shape.top(), 0);
+        EXPECT_DOUBLE_EQ(shape.right(), c.w);
+        EXPECT_DOUBLE_EQ(shape.bottom(), c.h);
     }
 }
 
@@ -213,7 +179,7 @@ TEST(Level2Data, NamedColumnPositions) {
     };
     for (const auto& c : cases) {
         const auto all = boxes(c.stage);
-        EXPECT_DOUBLE_EQ(find(all, c.slot).x0, c.x) << "stage " << c.stage << " slot " << c.slot;
+        EXPECT_DOUBLE_EQ(find(all, c.slot).left(), c.x) << "stage " << c.stage << " slot " << c.slot;
     }
 }
 
@@ -238,18 +204,18 @@ TEST(Level2Data, StartOverlapsAreExactlyTheIntendedOnes) {
         for (const auto& o : expected) {
             SCOPED_TRACE(testing::Message() << o.a << " vs " << o.b);
             want.insert(std::minmax(o.a, o.b));
-            const Box& a = find(all, o.a);
-            const Box& b = find(all, o.b);
-            EXPECT_DOUBLE_EQ(std::max(a.x0, b.x0), o.x0);
-            EXPECT_DOUBLE_EQ(std::min(a.x1, b.x1), o.x1);
-            EXPECT_DOUBLE_EQ(std::max(a.y0, b.y0), o.y0);
-            EXPECT_DOUBLE_EQ(std::min(a.y1, b.y1), o.y1);
+            const Body& a = find(all, o.a);
+            const Body& b = find(all, o.b);
+            EXPECT_DOUBLE_EQ(std::max(a.left(), b.left()), o.x0);
+            EXPECT_DOUBLE_EQ(std::min(a.right(), b.right()), o.x1);
+            EXPECT_DOUBLE_EQ(std::max(a.top(), b.top()), o.y0);
+            EXPECT_DOUBLE_EQ(std::min(a.bottom(), b.bottom()), o.y1);
         }
         for (std::size_t i = 0; i < all.size(); ++i)
             for (std::size_t j = i + 1; j < all.size(); ++j)
                 if (interiorsOverlap(all[i], all[j])) got.insert(std::minmax(all[i].slot, all[j].slot));
         EXPECT_EQ(got, want);
-        for (const auto& b : all) EXPECT_LE(b.y1, kFloorTop + kEps) << "slot " << b.slot;
+        for (const auto& b : all) EXPECT_LE(b.bottom(), kFloorTop + kEps) << "slot " << b.slot;
     }
 }
 
@@ -291,22 +257,22 @@ TEST(Level2Data, IntendedClearances) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << ": " << c.a << " / " << c.b);
         const auto all = boxes(c.stage);
-        const Box& a = find(all, c.a);
-        const Box& b = find(all, c.b);
-        EXPECT_DOUBLE_EQ(c.vertical ? b.y0 - a.y1 : b.x0 - a.x1, c.gap);
-        EXPECT_GT(c.vertical ? overlap(a.x0, a.x1, b.x0, b.x1) : overlap(a.y0, a.y1, b.y0, b.y1), 0)
+        const Body& a = find(all, c.a);
+        const Body& b = find(all, c.b);
+        EXPECT_DOUBLE_EQ(c.vertical ? b.top() - a.bottom() : b.left() - a.right(), c.gap);
+        EXPECT_GT(c.vertical ? overlap(a.xSpan(), b.xSpan()) : overlap(a.ySpan(), b.ySpan()), 0)
             << "the two bodies should face each other across the gap";
     }
 }
 
 TEST(Level2Data, StageOneHeadTouchesNothing) {
     const auto all = boxes(1);
-    const Box& head = all.back();
-    EXPECT_LT(head.y1, kFloorTop);
+    const Body& head = all.back();
+    EXPECT_LT(head.bottom(), kFloorTop);
     for (const auto& b : all) {
         if (&b == &head) continue;
-        const bool apartX = overlap(head.x0, head.x1, b.x0, b.x1) < -kEps;
-        const bool apartY = overlap(head.y0, head.y1, b.y0, b.y1) < -kEps;
+        const bool apartX = overlap(head.xSpan(), b.xSpan()) < -kEps;
+        const bool apartY = overlap(head.ySpan(), b.ySpan()) < -kEps;
         EXPECT_TRUE(apartX || apartY) << "slot " << b.slot;
     }
 }

@@ -11,116 +11,56 @@
 #include <vector>
 
 #include "levels/Levels.h"
+#include "support/StageBodies.h"
 
 namespace {
 
 using zelvo::LevelData;
 using zelvo::Point;
+using zelvo::test::Body;
+using zelvo::test::expectConvexClockwise;
+using zelvo::test::kFloorTop;
+using zelvo::test::kStageCentre;
+using zelvo::test::overlap;
+using zelvo::test::penetration;
+using zelvo::test::Stretch;
 
-constexpr double kCentre = 400;  // half the 800-pixel stage
-constexpr double kFloorTop = 430;
 constexpr double kEps = 1e-9;
 constexpr int kFloor = 0;  // "order" of the floor in support lists
 
 const LevelData& level() { return zelvo::level7Data(); }
 
-// One body of a stage as it starts: creation order from 1, slot 0 for the head.
-struct Body {
-    int order;
-    int slot;
-    std::string_view symbol;
-    double x, y;  // absolute origin
-    std::span<const Point> poly;
+std::vector<Body> bodies(int stage) { return zelvo::test::stageBodies(level(), stage); }
 
-    double minX() const { return x + extreme(&Point::x, false); }
-    double maxX() const { return x + extreme(&Point::x, true); }
-    double minY() const { return y + extreme(&Point::y, false); }
-    double maxY() const { return y + extreme(&Point::y, true); }
-
-    double extreme(double Point::*axis, bool max) const {
-        double v = poly.empty() ? 0 : poly[0].*axis;
-        for (const auto& p : poly) v = max ? std::max(v, p.*axis) : std::min(v, p.*axis);
-        return v;
+// Lowest point of the outline at absolute x (y grows downwards).
+double bottomAt(const Body& body, double ax) {
+    const auto& poly = body.polygon;
+    double best = -1e18;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+        const Point a = poly[i], b = poly[(i + 1) % poly.size()];
+        const double x0 = body.x + a.x, x1 = body.x + b.x;
+        if (ax < std::min(x0, x1) - kEps || ax > std::max(x0, x1) + kEps) continue;
+        const double t = std::abs(x1 - x0) < kEps ? 0 : (ax - x0) / (x1 - x0);
+        best = std::max(best, body.y + a.y + t * (b.y - a.y));
+        if (std::abs(x1 - x0) < kEps) best = std::max(best, body.y + b.y);
     }
-    // The x stretch of the polygon's edge lying on its bottom (or top) line.
-    std::pair<double, double> flatEdge(bool bottom) const {
-        const double line = bottom ? extreme(&Point::y, true) : extreme(&Point::y, false);
-        double lo = 1e18, hi = -1e18;
-        for (const auto& p : poly)
-            if (std::abs(p.y - line) < kEps) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
-        return {x + lo, x + hi};
-    }
-    // Lowest point of the outline at absolute x (y grows downwards).
-    double bottomAt(double ax) const {
-        double best = -1e18;
-        for (std::size_t i = 0; i < poly.size(); ++i) {
-            const Point a = poly[i], b = poly[(i + 1) % poly.size()];
-            const double x0 = x + a.x, x1 = x + b.x;
-            if (ax < std::min(x0, x1) - kEps || ax > std::max(x0, x1) + kEps) continue;
-            const double t = std::abs(x1 - x0) < kEps ? 0 : (ax - x0) / (x1 - x0);
-            best = std::max(best, y + a.y + t * (b.y - a.y));
-            if (std::abs(x1 - x0) < kEps) best = std::max(best, y + b.y);
-        }
-        return best;
-    }
-};
-
-std::vector<Body> bodies(int stage) {
-    const LevelData& d = level();
-    const auto& s = d.stages[stage - 1];
-    const double base = d.originXFromCentre ? kCentre : 0;
-    std::vector<Body> out;
-    int order = 1;
-    for (const auto& p : s.placements) {
-        const auto sym = d.slots[p.slot - 1].symbol;
-        out.push_back({order++, p.slot, sym, base + p.originX, p.originY, d.polygonOf(sym)});
-    }
-    const auto head = zelvo::kHeadSymbols[stage - 1];
-    out.push_back({order, 0, head, base + s.headOriginX, s.headOriginY, d.polygonOf(head)});
-    return out;
-}
-
-double overlapLength(std::pair<double, double> a, std::pair<double, double> b) {
-    return std::min(a.second, b.second) - std::max(a.first, b.first);
+    return best;
 }
 
 // What a body's bottom edge lies on: (order or kFloor, length of shared edge).
 std::set<std::pair<int, double>> restsOn(const std::vector<Body>& all, const Body& b) {
     std::set<std::pair<int, double>> out;
-    const auto bottom = b.flatEdge(true);
-    if (std::abs(b.maxY() - kFloorTop) < kEps) {
-        const double len = overlapLength(bottom, {-400, 1600});
+    const Stretch bottom = b.bottomEdge(kEps);
+    if (std::abs(b.bottom() - kFloorTop) < kEps) {
+        const double len = overlap(bottom, {-400, 1600});
         if (len > kEps) out.insert({kFloor, len});
     }
     for (const auto& o : all) {
-        if (o.order == b.order || std::abs(o.minY() - b.maxY()) > kEps) continue;
-        const double len = overlapLength(bottom, o.flatEdge(false));
+        if (o.order == b.order || std::abs(o.top() - b.bottom()) > kEps) continue;
+        const double len = overlap(bottom, o.topEdge(kEps));
         if (len > kEps) out.insert({o.order, len});
     }
     return out;
-}
-
-// Separating-axis test: the smallest penetration over all edge normals.
-// Positive means the interiors overlap, zero that the outlines touch.
-double penetration(const Body& a, const Body& b) {
-    double least = 1e18;
-    for (const Body* p : {&a, &b}) {
-        for (std::size_t i = 0; i < p->poly.size(); ++i) {
-            const Point e0 = p->poly[i], e1 = p->poly[(i + 1) % p->poly.size()];
-            const double nx = e1.y - e0.y, ny = -(e1.x - e0.x);
-            const double len = std::hypot(nx, ny);
-            auto project = [&](const Body& q) {
-                double lo = 1e18, hi = -1e18;
-                for (const auto& v : q.poly) {
-                    const double s = ((q.x + v.x) * nx + (q.y + v.y) * ny) / len;
-                    lo = std::min(lo, s), hi = std::max(hi, s);
-                }
-                return std::pair{lo, hi};
-            };
-            least = std::min(least, overlapLength(project(a), project(b)));
-        }
-    }
-    return least;
 }
 
 // ---------------------------------------------------------------------------
@@ -145,21 +85,13 @@ TEST(Level7Data, LevelWideValues) {
 }
 
 TEST(Level7Data, SlotTable) {
-    struct Case { std::string_view symbol; bool removable; };
-    const Case expected[] = {
+    const zelvo::test::SlotSymbol expected[] = {
         {"kotak1Sprite", true}, {"kotak1Sprite", true}, {"kotak1Sprite", true},
         {"kotak4Sprite", true}, {"kotak4Sprite", true}, {"kotak4Sprite", true},
         {"kotak6Sprite", true}, {"kotak2Sprite", true}, {"kotak2Sprite", true},
         {"kotak2Sprite", true}, {"kotak5Sprite", false},
     };
-    const auto slots = level().slots;
-    ASSERT_EQ(slots.size(), std::size(expected));
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        SCOPED_TRACE(i + 1);
-        EXPECT_EQ(slots[i].number, static_cast<int>(i + 1));
-        EXPECT_EQ(slots[i].symbol, expected[i].symbol);
-        EXPECT_EQ(slots[i].removable, expected[i].removable);
-    }
+    zelvo::test::expectSlotTable(level(), expected);
 }
 
 TEST(Level7Data, PolygonsAreConvexClockwiseAndSized) {
@@ -177,27 +109,21 @@ TEST(Level7Data, PolygonsAreConvexClockwiseAndSized) {
         SCOPED_TRACE(c.symbol);
         const auto poly = level().polygonOf(c.symbol);
         ASSERT_EQ(poly.size(), c.vertices);
-        const Body b{0, 0, c.symbol, 0, 0, poly};
-        EXPECT_DOUBLE_EQ(b.minX(), 0);
-        EXPECT_DOUBLE_EQ(b.minY(), 0);
-        EXPECT_DOUBLE_EQ(b.maxX(), c.w);
-        EXPECT_DOUBLE_EQ(b.maxY(), c.h);
-        // With y down, a clockwise turn on screen has a positive cross product.
-        for (std::size_t i = 0; i < poly.size(); ++i) {
-            const Point a = poly[i], p = poly[(i + 1) % poly.size()],
-                        q = poly[(i + 2) % poly.size()];
-            const double cross = (p.x - a.x) * (q.y - p.y) - (p.y - a.y) * (q.x - p.x);
-            EXPECT_GT(cross, 0) << "at vertex " << (i + 1) % poly.size();
-        }
+        const Body b{.symbol = c.symbol, .polygon = poly};
+        EXPECT_DOUBLE_EQ(b.left(), 0);
+        EXPECT_DOUBLE_EQ(b.top(), 0);
+        EXPECT_DOUBLE_EQ(b.right(), c.w);
+        EXPECT_DOUBLE_EQ(b.bottom(), c.h);
+        expectConvexClockwise(poly);
     }
 }
 
 TEST(Level7Data, HexagonHasFlatEdgesAndMidHeightCorners) {
-    const Body hex{0, 0, "kotak4Sprite", 0, 0, level().polygonOf("kotak4Sprite")};
-    EXPECT_EQ(hex.flatEdge(false), (std::pair<double, double>{10, 45}));
-    EXPECT_EQ(hex.flatEdge(true), (std::pair<double, double>{10, 45}));
-    EXPECT_DOUBLE_EQ(hex.bottomAt(0), 17.5);
-    EXPECT_DOUBLE_EQ(hex.bottomAt(55), 17.5);
+    const Body hex{.symbol = "kotak4Sprite", .polygon = level().polygonOf("kotak4Sprite")};
+    EXPECT_EQ(hex.topEdge(kEps), (Stretch{10, 45}));
+    EXPECT_EQ(hex.bottomEdge(kEps), (Stretch{10, 45}));
+    EXPECT_DOUBLE_EQ(bottomAt(hex, 0), 17.5);
+    EXPECT_DOUBLE_EQ(bottomAt(hex, 55), 17.5);
 }
 
 struct StageFacts {
@@ -281,10 +207,10 @@ TEST(Level7Data, BodiesCoverWhatTheirRowsSay) {
             const auto& b = all[i];
             const auto& r = t.rows[i];
             EXPECT_EQ(b.slot, r.slot);
-            EXPECT_DOUBLE_EQ(b.minX(), kCentre + r.x0);
-            EXPECT_DOUBLE_EQ(b.maxX(), kCentre + r.x1);
-            EXPECT_DOUBLE_EQ(b.minY(), r.y0);
-            EXPECT_DOUBLE_EQ(b.maxY(), r.y1);
+            EXPECT_DOUBLE_EQ(b.left(), kStageCentre + r.x0);
+            EXPECT_DOUBLE_EQ(b.right(), kStageCentre + r.x1);
+            EXPECT_DOUBLE_EQ(b.top(), r.y0);
+            EXPECT_DOUBLE_EQ(b.bottom(), r.y1);
         }
     }
 }
@@ -331,7 +257,7 @@ TEST(Level7Data, PilesStartWithoutOverlapOrStrayContact) {
                                [&](const auto& e) { return e.first == under.order; });
         };
         for (std::size_t i = 0; i < all.size(); ++i) {
-            EXPECT_LE(all[i].maxY(), kFloorTop + kEps) << "order " << all[i].order;
+            EXPECT_LE(all[i].bottom(), kFloorTop + kEps) << "order " << all[i].order;
             for (std::size_t j = i + 1; j < all.size(); ++j) {
                 SCOPED_TRACE(testing::Message() << all[i].order << " vs " << all[j].order);
                 const double depth = penetration(all[i], all[j]);
@@ -352,21 +278,21 @@ TEST(Level7Data, StageSixMiddleHexagonClearsTheSidePosts) {
     const Body& hex = all[3];    // slot 4
     ASSERT_EQ(hex.slot, 4);
     // Tip straight above the left post's top right corner.
-    EXPECT_DOUBLE_EQ(hex.minX(), left.maxX());
-    EXPECT_DOUBLE_EQ(left.minY() - hex.bottomAt(left.maxX()), 17.5);
+    EXPECT_DOUBLE_EQ(hex.left(), left.right());
+    EXPECT_DOUBLE_EQ(left.top() - bottomAt(hex, left.right()), 17.5);
     // Slanted side above the right post's top left corner, 5 px of overhang.
-    EXPECT_DOUBLE_EQ(hex.maxX() - right.minX(), 5);
-    EXPECT_DOUBLE_EQ(right.minY() - hex.bottomAt(right.minX()), 8.75);
+    EXPECT_DOUBLE_EQ(hex.right() - right.left(), 5);
+    EXPECT_DOUBLE_EQ(right.top() - bottomAt(hex, right.left()), 8.75);
     // Gaps between the posts and the span the hexagon would need to bridge them.
-    EXPECT_DOUBLE_EQ(middle.minX() - left.maxX(), 10);
-    EXPECT_DOUBLE_EQ(right.minX() - middle.maxX(), 5);
-    EXPECT_DOUBLE_EQ(right.minX() - left.maxX(), 50);
+    EXPECT_DOUBLE_EQ(middle.left() - left.right(), 10);
+    EXPECT_DOUBLE_EQ(right.left() - middle.right(), 5);
+    EXPECT_DOUBLE_EQ(right.left() - left.right(), 50);
     // The fixed plank sits flush over the side posts' outer sides, 70 px above them.
     const Body& plank = all[5];
     ASSERT_EQ(plank.slot, 11);
-    EXPECT_DOUBLE_EQ(plank.minX(), left.minX());
-    EXPECT_DOUBLE_EQ(plank.maxX(), right.maxX());
-    EXPECT_DOUBLE_EQ(left.minY() - plank.maxY(), 70);
+    EXPECT_DOUBLE_EQ(plank.left(), left.left());
+    EXPECT_DOUBLE_EQ(plank.right(), right.right());
+    EXPECT_DOUBLE_EQ(left.top() - plank.bottom(), 70);
 }
 
 TEST(Level7Data, PostsFlushWithFixedPlankInStagesThreeToFive) {
@@ -381,10 +307,10 @@ TEST(Level7Data, PostsFlushWithFixedPlankInStagesThreeToFive) {
             if (b.slot == 9) right = b;
         }
         ASSERT_TRUE(plank && long_plank && left && right);
-        EXPECT_DOUBLE_EQ(left->minX(), plank->minX());
-        EXPECT_DOUBLE_EQ(right->maxX(), plank->maxX());
-        EXPECT_DOUBLE_EQ(left->minX() - long_plank->minX(), 15);
-        EXPECT_DOUBLE_EQ(long_plank->maxX() - right->maxX(), 15);
+        EXPECT_DOUBLE_EQ(left->left(), plank->left());
+        EXPECT_DOUBLE_EQ(right->right(), plank->right());
+        EXPECT_DOUBLE_EQ(left->left() - long_plank->left(), 15);
+        EXPECT_DOUBLE_EQ(long_plank->right() - right->right(), 15);
     }
 }
 
@@ -399,8 +325,8 @@ TEST(Level7Data, HeadPiecesStartHighAndInsideTheBand) {
         const Body head = bodies(c.stage).back();
         EXPECT_EQ(head.symbol, zelvo::kHeadSymbols[c.stage - 1]);
         EXPECT_DOUBLE_EQ(head.x, c.originX);
-        EXPECT_DOUBLE_EQ(head.minY(), c.top);
-        EXPECT_DOUBLE_EQ(head.maxY(), c.bottom);
+        EXPECT_DOUBLE_EQ(head.top(), c.top);
+        EXPECT_DOUBLE_EQ(head.bottom(), c.bottom);
         EXPECT_GT(head.x, -50);
         EXPECT_LT(head.x, 690);
     }
@@ -418,13 +344,13 @@ TEST(Level7Data, PilesSpanAndStayOnStage) {
         SCOPED_TRACE(c.stage);
         double left = 1e18, right = -1e18, top = 1e18;
         for (const auto& b : bodies(c.stage)) {
-            left = std::min(left, b.minX());
-            right = std::max(right, b.maxX());
-            top = std::min(top, b.minY());
-            EXPECT_GE(b.minX(), 0);
-            EXPECT_LE(b.maxX(), 800);
-            EXPECT_GE(b.minY(), 0);
-            EXPECT_LE(b.maxY(), 480);
+            left = std::min(left, b.left());
+            right = std::max(right, b.right());
+            top = std::min(top, b.top());
+            EXPECT_GE(b.left(), 0);
+            EXPECT_LE(b.right(), 800);
+            EXPECT_GE(b.top(), 0);
+            EXPECT_LE(b.bottom(), 480);
         }
         if (c.span) {
             EXPECT_DOUBLE_EQ(left, c.span->first);
