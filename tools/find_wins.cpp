@@ -13,12 +13,6 @@ using namespace zelvo::test;
 
 namespace {
 
-const LevelData& levelData(int n) {
-    const LevelData* all[] = {&level1Data(), &level2Data(), &level3Data(), &level4Data(),
-                              &level5Data(), &level6Data(), &level7Data()};
-    return *all[n - 1];
-}
-
 bool winsFrom(const LevelData& data, int stage, const std::vector<Click>& clicks, bool afterReset) {
     Rig r(data);
     r.enterStage(stage);

@@ -10,12 +10,6 @@
 namespace zelvo::test {
 namespace {
 
-const LevelData& levelData(int n) {
-    const LevelData* all[] = {&level1Data(), &level2Data(), &level3Data(), &level4Data(),
-                              &level5Data(), &level6Data(), &level7Data()};
-    return *all[n - 1];
-}
-
 // Each level's pictures, rasterized once for the whole run.
 std::shared_ptr<const SymbolLibrary> pictures(int level) {
     static std::map<int, std::shared_ptr<const SymbolLibrary>> loaded;

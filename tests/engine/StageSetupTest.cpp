@@ -10,12 +10,6 @@
 namespace zelvo::test {
 namespace {
 
-const LevelData& levelData(int n) {
-    const LevelData* all[] = {&level1Data(), &level2Data(), &level3Data(), &level4Data(),
-                              &level5Data(), &level6Data(), &level7Data()};
-    return *all[n - 1];
-}
-
 struct StageCase {
     int level;
     int stage;

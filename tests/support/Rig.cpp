@@ -1,10 +1,19 @@
 #include "support/Rig.h"
 
+#include "levels/Levels.h"
+
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
 namespace zelvo::test {
+
+const LevelData& levelData(int n) {
+    const LevelData* all[] = {&level1Data(), &level2Data(), &level3Data(), &level4Data(),
+                              &level5Data(), &level6Data(), &level7Data()};
+    if (n < 1 || n > 7) throw std::out_of_range("there is no level " + std::to_string(n));
+    return *all[n - 1];
+}
 
 std::shared_ptr<const SymbolLibrary> plainSymbols(const LevelData& data) {
     std::ostringstream t;

@@ -9,6 +9,9 @@
 
 namespace zelvo::test {
 
+// Level n's data, 1 to 7.
+const LevelData& levelData(int n);
+
 // A symbol table with the level's names, bounds and labels but no pictures, so
 // that rules are tested apart from the art.
 std::shared_ptr<const SymbolLibrary> plainSymbols(const LevelData& data);
