@@ -56,7 +56,7 @@ void Rig::ticks(int n) {
     for (int i = 0; i < n; ++i) stage.tick();
 }
 
-void Rig::clickOn(const DisplayObject& picture) {
+void clickMiddle(Stage& stage, const DisplayObject& picture) {
     const Rect b = picture.localBounds();
     double sx, sy;
     picture.toStage().apply((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2, sx, sy);

@@ -9,6 +9,9 @@
 
 namespace zelvo::test {
 
+// Clicks the middle of a picture's bounds on its stage, where a player would.
+void clickMiddle(Stage& stage, const DisplayObject& picture);
+
 // Level n's data, 1 to 7.
 const LevelData& levelData(int n);
 
@@ -26,8 +29,7 @@ struct Rig {
     std::vector<std::string> trace;
 
     void ticks(int n = 1);
-    // Clicks the middle of a picture, where a player would.
-    void clickOn(const DisplayObject& picture);
+    void clickOn(const DisplayObject& picture) { clickMiddle(stage, picture); }
     void clickSlot(int slot);
     // Start, then stage n reached by winning nothing: set up directly.
     void enterStage(int n);

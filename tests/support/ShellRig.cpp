@@ -24,13 +24,6 @@ void ShellRig::ticks(int n) {
     }
 }
 
-void ShellRig::clickOn(const DisplayObject& picture) {
-    const Rect b = picture.localBounds();
-    double sx, sy;
-    picture.toStage().apply((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2, sx, sy);
-    stage.click(sx, sy);
-}
-
 bool ShellRig::waitForLoad(int maxTicks) {
     for (int i = 0; i < maxTicks && shell->_myLoader->loading(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

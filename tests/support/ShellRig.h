@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Level.h"
+#include "support/Rig.h"
 #include "shell/Main.h"
 
 namespace zelvo::test {
@@ -19,7 +20,7 @@ struct ShellRig {
 
     // Ticks as the window does: completions first, then the tick.
     void ticks(int n = 1);
-    void clickOn(const DisplayObject& picture);
+    void clickOn(const DisplayObject& picture) { clickMiddle(stage, picture); }
     // Waits (ticking) until the pending load has completed or failed.
     bool waitForLoad(int maxTicks = 600);
     void toLevelSelect();   // intro, home screen, Play
