@@ -27,13 +27,13 @@ expect_drawn() {
   if [ "$b" -lt 20 ]; then echo "the $1 screen looks blank (brightness $b)"; exit 1; fi
 }
 
-sleep 5.5                 # the intro runs 135 ticks, then the home screen
+sleep 8                   # the intro runs 135 ticks (4.5 s), then the home screen
 expect_drawn home
-click 400 255 1           # Play
+click 400 255 1.5         # Play
 expect_drawn select
-click 90 240 2            # level one's tile; the module loads
+click 90 240 4            # level one's tile; the module loads
 expect_drawn title
-click 150 260 1           # Start
+click 150 260 1.5         # Start
 expect_drawn stage
 click 407 242 1           # a block of stage 1
 click 75 455 0.5          # Options
