@@ -47,12 +47,6 @@ public:
             return hit;
         });
     }
-    void removeOwner(const void* owner) {
-        std::erase_if(entries_, [&](const auto& e) {
-            if (e->owner == owner) e->removed = true;
-            return e->owner == owner;
-        });
-    }
     bool has(EventType type, const void* owner, const std::string& name) const {
         for (const auto& e : entries_)
             if (e->type == type && e->owner == owner && e->name == name) return true;

@@ -58,7 +58,6 @@ void ModuleLoader::load(const std::string& name) {
     unload();
     join();
     loading_ = true;
-    error_.clear();
     const unsigned generation = ++generation_;
     std::weak_ptr<DisplayObject> self = weak_from_this();
     auto result = std::make_shared<Result>();
@@ -112,7 +111,6 @@ void ModuleLoader::finish(Result& r) {
         }
     }
     closeLibrary(r.library);
-    error_ = r.error;
     deliver(Event{EventType::LoadError, this, r.error});
 }
 

@@ -29,7 +29,6 @@ public:
 
     bool loading() const { return loading_; }
     const std::shared_ptr<DisplayObject>& content() const { return content_; }
-    const std::string& lastError() const { return error_; }
     const std::string& folder() const { return folder_; }
 
     // The folder of the running executable, from /proc/self/exe.
@@ -47,7 +46,6 @@ private:
     bool loading_ = false;
     void* library_ = nullptr;
     std::shared_ptr<DisplayObject> content_;
-    std::string error_;
 };
 
 }  // namespace zelvo

@@ -75,8 +75,7 @@ void PhysicsWorld::destroyBody(b2Body* body) {
     world_->DestroyBody(body);
 }
 
-float PhysicsWorld::settleFreshBodies() {
-    float firstDeepest = 0;
+void PhysicsWorld::settleFreshBodies() {
     for (int pass = 0; pass < kSettlePasses; ++pass) {
         float deepest = 0;
         for (b2Body* a : fresh_) {
@@ -102,10 +101,8 @@ float PhysicsWorld::settleFreshBodies() {
                 if (shareA < 1) b->SetTransform(b->GetPosition() + (1 - shareA) * push, b->GetAngle());
             }
         }
-        if (pass == 0) firstDeepest = deepest;
         if (deepest <= kSettleTolerance) break;
     }
-    return firstDeepest;
 }
 
 void PhysicsWorld::restSupportedFreshBodies() {

@@ -37,8 +37,8 @@ public:
     void freezeOutOfBounds();
 
     // Pushes fresh bodies that start overlapping apart along their shallowest
-    // axis until they only touch. Returns the deepest overlap found first, in metres.
-    float settleFreshBodies();
+    // axis until they only touch.
+    void settleFreshBodies();
     // A settled pile starts at rest: fresh bodies that rest, through others,
     // on the floor fall asleep after their first step until something wakes
     // them; the others fall.

@@ -131,24 +131,15 @@ void Renderer::drawText(const TextField& field, const Affine& m) {
 
 void Renderer::evictUnused() {
     if (frame_ % 30 != 0) return;
-    for (auto* cache : {&textures_}) {
-        for (auto it = cache->begin(); it != cache->end();) {
-            if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
-                SDL_DestroyTexture(it->second.texture);
-                it = cache->erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    auto evict = [this](auto& cache) {
+        std::erase_if(cache, [this](auto& entry) {
+            const bool stale = frame_ - entry.second.lastUsed > kEvictAfterFrames;
+            if (stale) SDL_DestroyTexture(entry.second.texture);
+            return stale;
+        });
+    };
+    evict(textures_);
+    evict(texts_);
 }
 
 }  // namespace zelvo

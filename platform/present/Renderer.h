@@ -25,7 +25,6 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     void draw(const Stage& stage);
-    std::size_t cachedTextures() const { return textures_.size() + texts_.size(); }
 
     // The font file fontconfig picks for a family, e.g. "Comic Sans MS" -> Comic Neue.
     static std::string fontFileFor(const std::string& family, bool bold);
