@@ -18,6 +18,7 @@
 
 #include "engine/LevelData.h"
 #include "engine/PhysiVals.h"
+#include "platform/events/TickClock.h"
 #include "platform/scene/MovieClip.h"
 #include "platform/scene/Stage.h"
 #include "platform/text/TextField.h"
@@ -27,7 +28,7 @@ namespace zelvo {
 enum class LevelState { TitleMenu, Playing, WonPending, Revealed, Lost, Ending };
 
 // Rules of the tick, each named once, next to the rules that use them.
-inline constexpr float kStepSeconds = 1.0f / 30.0f;  // world step per tick
+inline constexpr float kStepSeconds = 1.0f / kTicksPerSecond;  // world step per tick
 inline constexpr int kStepIterations = 10;           // velocity and position iterations
 inline constexpr int kReload = 15;                   // click cool-down, ticks
 inline constexpr int kLossCounter = 15;              // ticks of overlap or of leaving the band

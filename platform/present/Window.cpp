@@ -1,12 +1,12 @@
 #include "platform/present/Window.h"
 
+#include "platform/events/TickClock.h"
 #include "platform/present/Renderer.h"
 #include "platform/text/TextField.h"
 
 namespace zelvo {
 
 namespace {
-constexpr Uint64 kTickMs = 1000 / 30;  // 30 ticks a second
 constexpr int kMaxCatchUpTicks = 3;    // after a stall, run a few ticks, then drop the rest
 }  // namespace
 
@@ -43,7 +43,8 @@ void Window::drawOnce(Stage& stage) {
 }
 
 int Window::run(Stage& stage) {
-    Uint64 next = SDL_GetTicks64();
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    TickClock clock(frequency, SDL_GetPerformanceCounter());
     while (!stage.exitCode()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -53,19 +54,17 @@ int Window::run(Stage& stage) {
             else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
                 stage.pointerUp(e.button.x, e.button.y);
         }
-        const Uint64 now = SDL_GetTicks64();
-        if (now < next) {
-            SDL_Delay(static_cast<Uint32>(std::min<Uint64>(next - now, 5)));
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const int due = clock.due(now, kMaxCatchUpTicks);
+        if (due == 0) {
+            const Uint64 ms = clock.untilNext(now) * 1000 / frequency;
+            SDL_Delay(static_cast<Uint32>(std::min<Uint64>(ms, 5)));
             continue;
         }
-        int ran = 0;
-        while (now >= next && ran < kMaxCatchUpTicks && !stage.exitCode()) {
+        for (int i = 0; i < due && !stage.exitCode(); ++i) {
             stage.runCompletions();
             stage.tick();
-            next += kTickMs;
-            ++ran;
         }
-        if (now >= next) next = now + kTickMs;
         drawOnce(stage);
     }
     return *stage.exitCode();
