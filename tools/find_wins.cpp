@@ -1,12 +1,12 @@
-// Looks for a winning sequence of clicks in every stage, for the kept tables
-// of the physics tests: zelvo-find-wins [level]
+// Looks for a winning sequence of clicks in every stage and prints it as a row
+// of tests/support/KeptWins.cpp: zelvo-find-wins [level]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 
 #include "levels/Levels.h"
-#include "support/Play.h"
+#include "support/RandomPlay.h"
 
 using namespace zelvo;
 using namespace zelvo::test;
@@ -46,21 +46,32 @@ int main(int argc, char** argv) {
                 std::shuffle(o.begin(), o.end(), rng);
                 orders.push_back(o);
             }
+            auto print = [&](const std::vector<Click>& clicks) {
+                std::printf("    {%d, %d, {", lv, st);
+                for (std::size_t i = 0; i < clicks.size(); ++i)
+                    std::printf("%s{%d, %d}", i ? ", " : "", clicks[i].slot, clicks[i].tick);
+                std::printf("}},\n");
+            };
             bool found = false;
             for (const auto& o : orders) {
                 for (int gap : {16, 30, 45, 70}) {
                     std::vector<Click> clicks;
                     for (std::size_t i = 0; i < o.size(); ++i) clicks.push_back({o[i], 5 + gap * static_cast<int>(i)});
                     if (winsFrom(data, st, clicks, false) && winsFrom(data, st, clicks, true)) {
-                        std::printf("    {%d, %d, {", lv, st);
-                        for (std::size_t i = 0; i < clicks.size(); ++i)
-                            std::printf("%s{%d, %d}", i ? ", " : "", clicks[i].slot, clicks[i].tick);
-                        std::printf("}},\n");
+                        print(clicks);
                         found = true;
                         break;
                     }
                 }
                 if (found) break;
+            }
+            // Then the rhythms of the random plays.
+            for (int i = 0; i < 4000 && !found; ++i) {
+                const auto clicks = randomPlay(data, st, rng);
+                if (winsFrom(data, st, clicks, false) && winsFrom(data, st, clicks, true)) {
+                    print(clicks);
+                    found = true;
+                }
             }
             if (!found) std::printf("    // level %d stage %d: no winning sequence found\n", lv, st);
             std::fflush(stdout);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/Levels.h"
-#include "support/Play.h"
+#include "support/KeptWins.h"
 #include "support/Shortcuts.h"
 
 namespace zelvo::test {
@@ -243,10 +243,9 @@ TEST(Teardown, AfterAnyRunOfRestartsAndStepsOneOfEachButtonAndOneTickHandler) {
     expectOneOfEachButtonAndOneStep(r, "Try Again in stage 6");
 }
 
-// One winning order of level one's first and last stages.
-const std::vector<Click> kWinStage1 = {{2, 5}, {12, 21}, {1, 37}, {13, 53}, {17, 69}, {18, 85}};
-const std::vector<Click> kWinStage6 = {{17, 5}, {18, 21}, {12, 37}, {14, 53}, {2, 69},
-                                       {13, 85}, {1, 101}, {3, 117}, {15, 133}};
+// The kept winning orders of level one's first and last stages.
+const std::vector<Click>& kWinStage1 = keptWin(1, 1).clicks;
+const std::vector<Click>& kWinStage6 = keptWin(1, 6).clicks;
 
 TEST(Teardown, AStageWithEveryRemovableBlockGoneLeavesThePlankTheHeadAndTheFloorToTearDown) {
     Rig r(level1Data());

@@ -1,12 +1,15 @@
-// Every stage of every level, played through the real world step: untouched it
-// stands, a head piece resting on the floor loses it, and it can be won.
+// Every stage of every level, played through the real world step: untouched and
+// awake it stands, a head piece resting on the floor loses it, blocks do not
+// sink into one another however the pile falls, and the kept win wins the same
+// whatever the level played before it.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
+#include <algorithm>
 
 #include "levels/Levels.h"
-#include "support/Play.h"
+#include "support/KeptWins.h"
+#include "support/RandomPlay.h"
+#include "support/Shortcuts.h"
 
 namespace zelvo::test {
 namespace {
@@ -23,30 +26,33 @@ std::vector<StageId> everyStage() {
     return all;
 }
 
-std::string stageName(const ::testing::TestParamInfo<StageId>& info) {
-    return "Level" + std::to_string(info.param.level) + "Stage" + std::to_string(info.param.stage);
+template <class P>
+std::string nameOf(const ::testing::TestParamInfo<P>& info) {
+    return stageName(info.param.level, info.param.stage);
+}
+
+void wakeAll(Rig& r) {
+    for (b2Body* b = r.level->world()->box2d().GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
 }
 
 class EveryStage : public ::testing::TestWithParam<StageId> {};
 
-TEST_P(EveryStage, UntouchedItStands) {
+TEST_P(EveryStage, UntouchedAndAwakeItStands) {
     Rig r(levelData(GetParam().level));
     r.enterStage(GetParam().stage);
-    std::vector<std::pair<b2Body*, b2Transform>> atTen;
-    for (int t = 1; t <= 300; ++t) {
+    r.ticks();
+    wakeAll(r);  // a pile that stands only while asleep would fall now
+    const auto bodies = stageBodies(*r.level);
+    std::vector<b2Transform> atTen;
+    for (int t = 2; t <= 600; ++t) {
         r.ticks();
-        if (t == 10) {
-            for (auto& slot : r.level->_box)
-                if (slot.present) atTen.push_back({slot.body, slot.body->GetTransform()});
-            b2Body* head = r.level->_headBody[static_cast<std::size_t>(GetParam().stage - 1)];
-            atTen.push_back({head, head->GetTransform()});
-        }
+        if (t == 10)
+            for (b2Body* b : bodies) atTen.push_back(b->GetTransform());
     }
-    for (auto& [body, then] : atTen) {
-        EXPECT_LT(b2Distance(body->GetPosition(), then.p) * PhysiVals::Ratio, 4.0);
-        EXPECT_LT(std::fabs(body->GetAngle() - then.q.GetAngle()) * 180 / std::numbers::pi, 2.0);
-    }
-    EXPECT_EQ(r.level->_gameOverTime, 14) << "only the first tick's overlap at (0, 0) counts";
+    const Drift d = driftSince(bodies, atTen);
+    EXPECT_LT(d.px, 4.0);
+    EXPECT_LT(d.degrees, 2.0);
+    EXPECT_EQ(r.level->_gameOverTime, kLossCounter - 1) << "only the first tick's overlap at (0, 0) counts";
     EXPECT_FALSE(r.level->_gameOver);
 }
 
@@ -66,17 +72,40 @@ TEST_P(EveryStage, AHeadPieceRestingOnTheFloorLosesIt) {
     EXPECT_TRUE(r.level->_gameOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, EveryStage, ::testing::ValuesIn(everyStage()), stageName);
+// Seeded random plays, each stage's blocks taken in many orders and rhythms.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kRandomPlays = 6;  // the sanitizer build checks the same path on fewer plays
+#else
+constexpr int kRandomPlays = 40;
+#endif
+constexpr int kOverlapEvery = 5;  // ticks
+
+TEST_P(EveryStage, BlocksDoNotSinkIntoOneAnotherHoweverThePileFalls) {
+    const LevelData& data = levelData(GetParam().level);
+    std::mt19937 rng(static_cast<unsigned>(1000 * GetParam().level + GetParam().stage));
+    std::vector<double> overlaps;
+    for (int p = 0; p < kRandomPlays; ++p) {
+        Rig r(data);
+        r.enterStage(GetParam().stage);
+        play(r, randomPlay(data, GetParam().stage, rng), 900, [&](int tick) {
+            if (tick % kOverlapEvery == 0) overlaps.push_back(deepestOverlap(r.level->world()->box2d()));
+        });
+    }
+    std::sort(overlaps.begin(), overlaps.end());
+    EXPECT_LT(overlaps[overlaps.size() * 99 / 100], 1.0) << "px, in 99 of 100 measurements";
+    EXPECT_LE(overlaps.back(), 3.0) << "px, the deepest";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, EveryStage, ::testing::ValuesIn(everyStage()), nameOf<StageId>);
 
 struct Drop {
     int level;
     int stage;
-    double sideways;  // px the head is pushed off a piece it starts overlapping
 };
 
 class HeadsStartingAboveTheirPlank : public ::testing::TestWithParam<Drop> {};
 
-TEST_P(HeadsStartingAboveTheirPlank, LandOnItAndStay) {
+TEST_P(HeadsStartingAboveTheirPlank, FallOntoItAndStay) {
     const Drop& d = GetParam();
     const LevelData& data = levelData(d.level);
     Rig r(data);
@@ -84,98 +113,130 @@ TEST_P(HeadsStartingAboveTheirPlank, LandOnItAndStay) {
     const std::size_t i = static_cast<std::size_t>(d.stage - 1);
     const double startX = (data.originXFromCentre ? 400 : 0) + data.stages[i].headOriginX;
     b2Body* plank = nullptr;
-    for (auto& slot : r.level->_box)
-        if (slot.present && slot.sprite->symbolName() == "kotak5Sprite") plank = slot.body;
+    for (std::size_t k = 0; k < r.level->_box.size(); ++k)
+        if (r.level->_box[k].present && !data.slots[k].removable) plank = r.level->_box[k].body;
     ASSERT_NE(plank, nullptr);
     const double height = r.level->_headSprite[i]->localBounds().y1 - 1;
     b2Body* head = r.level->_headBody[i];
+    auto gap = [&] { return plank->GetPosition().y * 30 - (head->GetPosition().y * 30 + height); };
+    EXPECT_GT(gap(), 5) << "it starts in the air";
     for (int t : {60, 300}) {
         r.ticks(t == 60 ? 60 : 240);
         // Resting on the plank: a fraction of a pixel of the engine's skin between them.
-        const double gap = plank->GetPosition().y * 30 - (head->GetPosition().y * 30 + height);
-        EXPECT_GE(gap, 0) << "tick " << t;
-        EXPECT_LT(gap, 1) << "tick " << t;
-        EXPECT_NEAR(head->GetPosition().x * 30, startX + d.sideways, 0.5) << "tick " << t;
+        EXPECT_GE(gap(), 0) << "tick " << t;
+        EXPECT_LT(gap(), 1) << "tick " << t;
+        EXPECT_NEAR(head->GetPosition().x * 30, startX, 0.5) << "tick " << t;
         EXPECT_NEAR(head->GetAngle(), 0, 0.01);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, HeadsStartingAboveTheirPlank,
-                         ::testing::Values(Drop{1, 4, 0}, Drop{3, 4, 0}, Drop{2, 4, 2.5}),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level) + "Stage" +
-                                    std::to_string(info.param.stage);
-                         });
+INSTANTIATE_TEST_SUITE_P(Stages, HeadsStartingAboveTheirPlank, ::testing::Values(Drop{1, 4}, Drop{2, 1}),
+                         nameOf<Drop>);
 
-// One kept winning sequence per stage: slot and tick of each click.
-struct KeptWin {
-    int level;
-    int stage;
-    std::vector<Click> clicks;
+// ---------------------------------------------------------------------------
+// The kept wins, in a fresh world and after every history a player can give
+// the level's one world before the stage.
+
+// Everything the physics decides, bit for bit.
+struct EndState {
+    Outcome outcome;
+    std::vector<float> bodies;  // position, angle, velocities of each body of the stage
+    bool operator==(const EndState& o) const {
+        return outcome.revealed == o.outcome.revealed && outcome.lost == o.outcome.lost &&
+               outcome.removed == o.outcome.removed && outcome.ticks == o.outcome.ticks && bodies == o.bodies;
+    }
 };
 
-const KeptWin kKeptWins[] = {
-    {1, 1, {{2, 5}, {12, 21}, {1, 37}, {13, 53}, {17, 69}, {18, 85}}},
-    {1, 2, {{8, 5}, {13, 21}, {7, 37}, {12, 53}, {3, 69}, {2, 85}, {1, 101}}},
-    {1, 3, {{3, 5}, {2, 21}, {1, 37}, {15, 53}, {13, 69}, {14, 85}, {12, 101}}},
-    {1, 4, {{17, 5}, {20, 35}, {13, 65}, {15, 95}, {19, 125}, {12, 155}, {18, 185}, {14, 215}}},
-    {1, 5, {{2, 5}, {8, 21}, {5, 37}, {17, 53}, {1, 69}, {18, 85}, {12, 101}, {9, 117}, {7, 133}, {4, 149}, {13, 165}, {3, 181}}},
-    {1, 6, {{17, 5}, {18, 21}, {12, 37}, {14, 53}, {2, 69}, {13, 85}, {1, 101}, {3, 117}, {15, 133}}},
-    {2, 1, {{5, 5}, {9, 21}, {2, 37}, {4, 53}, {1, 69}, {3, 85}}},
-    {2, 2, {{4, 5}, {3, 21}, {10, 37}, {2, 53}, {12, 69}, {13, 85}, {14, 101}, {1, 117}}},
-    {2, 3, {{3, 5}, {9, 21}, {12, 37}, {13, 53}, {14, 69}, {10, 85}, {1, 101}, {2, 117}}},
-    {2, 4, {{13, 5}, {12, 21}, {9, 37}, {1, 53}, {2, 69}, {15, 85}, {14, 101}, {10, 117}}},
-    {2, 5, {{10, 5}, {15, 21}, {1, 37}, {2, 53}, {12, 69}, {13, 85}, {14, 101}, {9, 117}}},
-    {2, 6, {{14, 5}, {12, 35}, {13, 65}, {15, 95}, {9, 125}, {3, 155}, {4, 185}, {1, 215}, {2, 245}}},
-    {3, 1, {{12, 5}, {13, 21}, {16, 37}, {2, 53}, {1, 69}}},
-    {3, 2, {{1, 5}, {15, 75}, {17, 145}, {14, 215}, {16, 285}, {13, 355}, {12, 425}, {3, 495}, {2, 565}}},
-    {3, 3, {{8, 5}, {17, 21}, {7, 37}, {1, 53}, {13, 69}, {16, 85}, {2, 101}, {12, 117}}},
-    {3, 4, {{12, 5}, {17, 21}, {8, 37}, {15, 53}, {7, 69}, {13, 85}, {1, 101}, {2, 117}, {14, 133}, {16, 149}}},
-    {3, 5, {{2, 5}, {7, 21}, {17, 37}, {12, 53}, {1, 69}, {8, 85}, {10, 101}, {9, 117}, {13, 133}, {16, 149}, {11, 165}}},
-    {3, 6, {{3, 5}, {5, 21}, {16, 37}, {1, 53}, {15, 69}, {6, 85}, {13, 101}, {14, 117}, {2, 133}, {12, 149}, {4, 165}, {7, 181}}},
-    {4, 1, {{4, 5}, {5, 21}, {11, 37}, {2, 53}, {1, 69}}},
-    {4, 2, {{3, 5}, {2, 35}, {1, 65}, {11, 95}, {4, 125}, {5, 155}}},
-    {4, 3, {{8, 5}, {1, 21}, {2, 37}, {10, 53}, {9, 69}, {5, 85}, {11, 101}, {4, 117}}},
-    {4, 4, {{1, 5}, {2, 21}, {11, 37}, {5, 53}, {4, 69}, {8, 85}, {7, 101}, {6, 117}}},
-    {4, 5, {{2, 5}, {1, 21}, {5, 37}, {4, 53}, {11, 69}, {10, 85}, {9, 101}, {8, 117}, {7, 133}, {6, 149}}},
-    {4, 6, {{11, 5}, {1, 21}, {6, 37}, {2, 53}, {9, 69}, {4, 85}, {3, 101}, {7, 117}, {5, 133}, {12, 149}, {10, 165}, {8, 181}}},
-    {5, 1, {{8, 5}, {7, 21}, {2, 37}, {1, 53}}},
-    {5, 2, {{3, 5}, {7, 21}, {2, 37}, {4, 53}, {8, 69}, {1, 85}}},
-    {5, 3, {{2, 5}, {1, 21}, {7, 37}, {6, 53}, {5, 69}, {8, 85}}},
-    {5, 4, {{8, 5}, {1, 21}, {5, 37}, {10, 53}, {2, 69}, {9, 85}, {6, 101}, {7, 117}}},
-    {5, 5, {{8, 5}, {7, 35}, {2, 65}, {1, 95}, {9, 125}, {4, 155}, {3, 185}, {10, 215}}},
-    {5, 6, {{4, 5}, {3, 21}, {10, 37}, {1, 53}, {2, 69}, {7, 85}, {8, 101}, {9, 117}, {5, 133}, {6, 149}}},
-    {6, 1, {{4, 5}, {3, 21}, {2, 37}, {1, 53}}},
-    {6, 2, {{3, 5}, {4, 21}, {6, 37}, {1, 53}, {7, 69}, {5, 85}, {8, 101}, {2, 117}}},
-    {6, 3, {{10, 5}, {1, 35}, {5, 65}, {6, 95}, {7, 125}, {9, 155}}},
-    {6, 4, {{10, 5}, {5, 35}, {6, 65}, {2, 95}, {1, 125}, {7, 155}, {9, 185}}},
-    {6, 5, {{5, 5}, {6, 21}, {8, 37}, {9, 53}, {10, 69}, {7, 85}, {2, 101}, {1, 117}}},
-    {6, 6, {{5, 5}, {8, 35}, {2, 65}, {3, 95}, {6, 125}, {10, 155}, {1, 185}, {7, 215}, {9, 245}, {4, 275}}},
-    {7, 1, {{7, 5}, {2, 21}, {1, 37}, {4, 53}}},
-    {7, 2, {{2, 5}, {1, 21}, {4, 37}, {8, 53}, {3, 69}, {6, 85}, {5, 101}}},
-    {7, 3, {{2, 5}, {5, 21}, {1, 37}, {4, 53}, {7, 69}, {8, 85}, {9, 101}}},
-    {7, 4, {{7, 5}, {8, 21}, {9, 37}, {2, 53}, {5, 69}, {1, 85}, {4, 101}}},
-    {7, 5, {{2, 5}, {1, 50}, {5, 95}, {4, 140}, {9, 185}, {8, 230}, {7, 275}, {10, 320}, {6, 365}}},
-    {7, 6, {{6, 5}, {7, 21}, {3, 37}, {5, 53}, {2, 69}, {1, 85}, {4, 101}, {8, 117}, {9, 133}, {10, 149}}},
+void PrintTo(const EndState& s, std::ostream* os) {
+    *os << "revealed " << s.outcome.revealed << ", lost " << s.outcome.lost << ", removed " << s.outcome.removed
+        << " after " << s.outcome.ticks << " ticks";
+}
+
+EndState playKeptWin(Rig& r, const KeptWin& w) {
+    EndState s{play(r, w.clicks), {}};
+    for (b2Body* b : stageBodies(*r.level)) {
+        const b2Vec2 p = b->GetPosition(), v = b->GetLinearVelocity();
+        s.bodies.insert(s.bodies.end(), {p.x, p.y, b->GetAngle(), v.x, v.y, b->GetAngularVelocity()});
+    }
+    return s;
+}
+
+// From the title menu to stage n the way the tests skip ahead.
+void skipTo(Rig& r, int n) {
+    r.clickOn(*r.level->_startBtn);
+    for (int s = 1; s < n; ++s) {
+        r.level->_gameRun = false;
+        r.level->startStage2();
+    }
+}
+
+struct History {
+    const char* name;
+    void (*lead)(Rig& r, const KeptWin& w);  // leaves stage w.stage freshly set up
+};
+
+const History kHistories[] = {
+    {"the stage before won and left by its button",
+     [](Rig& r, const KeptWin& w) {
+         if (w.stage == 1) return skipTo(r, 1);
+         skipTo(r, w.stage - 1);
+         if (!play(r, keptWin(w.level, w.stage - 1).clicks).revealed) revealNow(r);
+         clickForward(r);
+     }},
+    {"half played, then Reset",
+     [](Rig& r, const KeptWin& w) {
+         skipTo(r, w.stage);
+         play(r, {w.clicks.begin(), w.clicks.begin() + static_cast<std::ptrdiff_t>(w.clicks.size() / 2)},
+              w.clicks[w.clicks.size() / 2].tick + 20);
+         r.clickOn(*r.level->_btnReset);
+     }},
+    {"lost, then Try Again",
+     [](Rig& r, const KeptWin& w) {
+         skipTo(r, w.stage);
+         r.ticks(30);
+         loseNow(r);
+         r.clickOn(*r.level->_tryAgainBtn);
+     }},
+    {"the whole level played to its ending and back to the title menu",
+     [](Rig& r, const KeptWin& w) {
+         r.clickOn(*r.level->_startBtn);
+         for (int s = 1; s <= 6; ++s) {
+             if (!play(r, keptWin(w.level, s).clicks).revealed) revealNow(r);
+             clickForward(r);
+         }
+         r.clickOn(*r.level->_menuBtn);
+         skipTo(r, w.stage);
+     }},
 };
 
 class KeptWins : public ::testing::TestWithParam<KeptWin> {};
 
-TEST_P(KeptWins, TheStageIsWon) {
+TEST_P(KeptWins, WinTheSameAfterEveryHistory) {
     const KeptWin& w = GetParam();
-    Rig r(levelData(w.level));
-    r.enterStage(w.stage);
-    const Outcome o = play(r, w.clicks);
-    EXPECT_EQ(o.removed, static_cast<int>(w.clicks.size())) << "every click removed its block";
-    EXPECT_TRUE(o.revealed) << "lost: " << o.lost << " after " << o.ticks << " ticks";
-    EXPECT_EQ(r.level->_jumlahBox, 0);
+    Rig fresh(levelData(w.level));
+    fresh.clickOn(*fresh.level->_startBtn);
+    if (w.stage > 1) {
+        // A world that has held nothing at all before this stage.
+        fresh.level->tearDownStage(1);
+        fresh.level->setupWorld();
+        fresh.level->setupStage(w.stage);
+    }
+    const EndState expected = playKeptWin(fresh, w);
+    EXPECT_EQ(expected.outcome.removed, static_cast<int>(w.clicks.size())) << "every click removed its block";
+    ASSERT_TRUE(expected.outcome.revealed) << "lost: " << expected.outcome.lost << " after " << expected.outcome.ticks;
+
+    for (const History& h : kHistories) {
+        SCOPED_TRACE(h.name);
+        Rig r(levelData(w.level));
+        h.lead(r, w);
+        ASSERT_EQ(r.level->_posStage, w.stage);
+        ASSERT_EQ(r.level->state(), LevelState::Playing);
+        EXPECT_EQ(playKeptWin(r, w), expected);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, KeptWins, ::testing::ValuesIn(kKeptWins),
-                         [](const ::testing::TestParamInfo<KeptWin>& info) {
-                             return "Level" + std::to_string(info.param.level) + "Stage" +
-                                    std::to_string(info.param.stage);
-                         });
+INSTANTIATE_TEST_SUITE_P(AllLevels, KeptWins, ::testing::ValuesIn(keptWins().begin(), keptWins().end()),
+                         nameOf<KeptWin>);
 
 }  // namespace
 }  // namespace zelvo::test

@@ -1,5 +1,7 @@
-// How the physics layer settles a freshly built pile before its first step.
+// How the physics layer steps, rests and wakes a pile, and forgets what it held.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Polygon.h"
@@ -26,64 +28,63 @@ struct World {
     void step() { w.step(1.0f / 30, 10, 10); }
 };
 
-TEST(Settling, AnUpperPieceStartingDeepInTheOneBelowIsLiftedOutOfIt) {
-    World s;
-    b2Body* low = s.box(0, 9, 1, 1);
-    b2Body* high = s.box(0, 8.4f, 1, 1);  // 0.4 m deep in low
-    s.step();
-    // Each contact keeps the engine's resting skin of under a hundredth of a metre.
-    EXPECT_NEAR(low->GetPosition().y, 9, 0.02);
-    EXPECT_NEAR(high->GetPosition().y, 8, 0.04);
-    EXPECT_NEAR(high->GetPosition().x, 0, 1e-4);
-}
-
-TEST(Settling, PiecesOverlappingSideBySideShareThePush) {
-    World s;
-    b2Body* a = s.box(0, 9, 1, 1);
-    b2Body* b = s.box(0.6f, 9, 1, 1);  // 0.4 m into a, sideways
-    s.step();
-    EXPECT_NEAR(a->GetPosition().x, -0.2f, 0.02);
-    EXPECT_NEAR(b->GetPosition().x, 0.8f, 0.02);
-    EXPECT_NEAR(a->GetPosition().y, b->GetPosition().y, 1e-3);
-}
-
-TEST(Settling, ASettledPileRestsAsleepUntilAPieceUnderItGoes) {
+TEST(Resting, APileFallsAsleepByItselfAndWhatRestedOnARemovedPieceFalls) {
     World s;
     b2Body* low = s.box(0, 9, 1, 1);
     b2Body* high = s.box(0, 8, 1, 1);
     s.step();
+    EXPECT_TRUE(high->IsAwake()) << "nobody is put to sleep by us";
+    for (int i = 0; i < 60; ++i) s.step();
     EXPECT_FALSE(low->IsAwake());
     EXPECT_FALSE(high->IsAwake());
+    EXPECT_NEAR(high->GetPosition().y, 8, 0.04);  // two resting skins under it
     s.w.destroyBody(low);
-    EXPECT_TRUE(high->IsAwake()) << "what rested on a removed piece falls";
+    EXPECT_TRUE(high->IsAwake());
     for (int i = 0; i < 30; ++i) s.step();
     EXPECT_GT(high->GetPosition().y, 8.9f);
 }
 
-TEST(Settling, APieceALittleAboveItsSupportIsSetDownAndOneFarAboveFalls) {
+TEST(Resting, APieceStartingAboveItsSupportDropsOntoIt) {
     World s;
-    b2Body* base = s.box(0, 9, 1, 1);
-    b2Body* near = s.box(0, 7.7f, 1, 1);  // 0.3 m above base
-    b2Body* far = s.box(3, 7, 1, 1);      // 2 m above the floor
-    s.step();
-    EXPECT_NEAR(near->GetPosition().y, 8, 0.04);
-    EXPECT_FALSE(near->IsAwake());
-    EXPECT_TRUE(far->IsAwake());
-    EXPECT_LT(far->GetPosition().y, 7.1f);
-    EXPECT_NEAR(base->GetPosition().y, 9, 0.02);
-}
-
-TEST(Settling, CanBeTurnedOffToStepAsPlainBox2DWould) {
-    World s;
-    s.w.settleOverlaps = false;
-    b2Body* high = s.box(0, 7.7f, 1, 1);
     s.box(0, 9, 1, 1);
+    b2Body* high = s.box(0, 7.7f, 1, 1);  // 0.3 m above
     s.step();
-    EXPECT_TRUE(high->IsAwake());
-    EXPECT_LT(high->GetPosition().y, 7.8f);
+    EXPECT_LT(high->GetPosition().y, 7.8f) << "not set down";
+    for (int i = 0; i < 30; ++i) s.step();
+    EXPECT_NEAR(high->GetPosition().y, 8, 0.04);  // two resting skins under it
 }
 
-TEST(Settling, ABodyLeavingTheWorldsBoundsIsTurnedOff) {
+// A world that held other bodies, emptied and filled again, plays bit for bit
+// as a world that never held anything.
+TEST(Resting, AnEmptiedWorldForgetsWhatItHeld) {
+    auto fill = [](World& s) {
+        std::vector<b2Body*> v;
+        for (int i = 0; i < 6; ++i) v.push_back(s.box(0.3f * float(i % 2), 9 - 1.01f * float(i), 1.5f, 1));
+        v.back()->SetLinearVelocity({2, 0});
+        return v;
+    };
+    World fresh;
+    const auto a = fill(fresh);
+    World used;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 5 + round; ++i) used.box(float(i) * 1.7f - 4, 7, 1, 1 + 0.3f * float(i));
+        for (int i = 0; i < 20; ++i) used.step();
+        while (used.w.bodyCount() > 0) used.w.destroyBody(used.w.box2d().GetBodyList());
+    }
+    used.floor = used.box(-10, 10, 40, 2, false);
+    const auto b = fill(used);
+    for (int i = 0; i < 90; ++i) {
+        fresh.step();
+        used.step();
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i]->GetPosition().x, b[i]->GetPosition().x) << "body " << i;
+        EXPECT_EQ(a[i]->GetPosition().y, b[i]->GetPosition().y) << "body " << i;
+        EXPECT_EQ(a[i]->GetAngle(), b[i]->GetAngle()) << "body " << i;
+    }
+}
+
+TEST(Resting, ABodyLeavingTheWorldsBoundsIsTurnedOff) {
     World s;
     b2Body* b = s.box(0, 99.9f, 1, 1);
     b->SetLinearVelocity({0, 30});

@@ -2,7 +2,7 @@
 
 namespace zelvo::test {
 
-Outcome play(Rig& r, const std::vector<Click>& clicks, int tickLimit) {
+Outcome play(Rig& r, const std::vector<Click>& clicks, int tickLimit, const std::function<void(int)>& afterTick) {
     Outcome out;
     std::size_t next = 0;
     for (int t = 0; t < tickLimit; ++t) {
@@ -14,6 +14,7 @@ Outcome play(Rig& r, const std::vector<Click>& clicks, int tickLimit) {
         }
         r.ticks();
         out.ticks = t + 1;
+        if (afterTick) afterTick(out.ticks);
         if (r.level->_gameOver) {
             out.lost = true;
             return out;

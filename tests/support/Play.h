@@ -1,6 +1,7 @@
 // Plays a stage from its set-up with a list of clicks, as a player would.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "support/Rig.h"
@@ -20,7 +21,8 @@ struct Outcome {
 };
 
 // Clicks in order at their ticks, then plays on until the reveal, a loss or
-// the tick limit.
-Outcome play(Rig& r, const std::vector<Click>& clicks, int tickLimit = 900);
+// the tick limit; afterTick, when given, sees the rig after every tick.
+Outcome play(Rig& r, const std::vector<Click>& clicks, int tickLimit = 900,
+             const std::function<void(int tick)>& afterTick = {});
 
 }  // namespace zelvo::test
