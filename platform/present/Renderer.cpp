@@ -12,6 +12,9 @@ namespace zelvo {
 namespace {
 // Textures not drawn for this many frames go, so unloaded levels leave nothing behind.
 constexpr std::uint64_t kEvictAfterFrames = 90;
+// Turned less than this, a picture moves no pixel by a fifth of one (0.17 px
+// across 200 px) and is copied crisp instead of resampled.
+constexpr double kUprightDegrees = 0.05;
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -78,6 +81,9 @@ void Renderer::drawObject(const DisplayObject& obj, const Affine& parent) {
                 c.texture = SDL_CreateTextureFromSurface(renderer_, s);
                 SDL_FreeSurface(s);
                 SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+                // Smooth edges on tilted pieces; drawn untilted at their own size they
+                // are copied pixel for pixel all the same.
+                SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
                 c.w = bmp->width;
                 c.h = bmp->height;
             }
@@ -89,7 +95,7 @@ void Renderer::drawObject(const DisplayObject& obj, const Affine& parent) {
             SDL_FRect dst{static_cast<float>(ox + bmp->x0), static_cast<float>(oy + bmp->y0),
                           static_cast<float>(c.w), static_cast<float>(c.h)};
             SDL_FPoint centre{static_cast<float>(-bmp->x0), static_cast<float>(-bmp->y0)};
-            if (std::fabs(deg) < 1e-9)
+            if (std::fabs(deg) < kUprightDegrees)
                 SDL_RenderCopyF(renderer_, c.texture, nullptr, &dst);
             else
                 SDL_RenderCopyExF(renderer_, c.texture, nullptr, &dst, deg, &centre, SDL_FLIP_NONE);
