@@ -1,8 +1,9 @@
 // One tick of level one's fifth stage, the largest pile of the game (13 blocks
-// and a head piece), against a bare Box2D world holding the same bodies. Both
-// start from the same state: the pile as its first tick settled it, either at
-// rest or with its bottom block taken away and everything awake, so that it
-// comes down. Goal: the engine's tick costs at most 1.2 times the bare step.
+// and a head piece), against a bare Box2D world holding the same bodies and
+// stepped the same way, in the same sub-steps. Both start from the same state:
+// the pile fallen asleep by itself, or after its first tick with its bottom
+// block taken away and everything awake, so that it comes down. Goal: the
+// engine's tick costs at most 1.2 times the bare step.
 #include <memory>
 #include <span>
 #include <vector>
@@ -38,6 +39,8 @@ std::unique_ptr<Rig> engineSide(Pile pile) {
     auto r = std::make_unique<Rig>(level1Data());
     r->enterStage(kStage);
     r->ticks();
+    if (pile == Pile::AtRest)
+        for (int t = 0; t < 600 && awakeBodies(r->level->world()->box2d()) > 0; ++t) r->ticks();
     if (pile == Pile::InMotion) {
         r->clickSlot(kRemovedSlot);
         wakeAll(r->level->world()->box2d());
@@ -51,20 +54,20 @@ struct BareSide {
     b2World world{b2Vec2(0, 9.8f)};
 
     explicit BareSide(Pile pile) {
-        const auto engine = engineSide(Pile::AtRest);
+        const auto engine = engineSide(pile);
         const LevelData& data = level1Data();
         const StageLayout& layout = data.stages[kStage - 1];
         static constexpr Point kFloor[] = {{0, 0}, {2000, 0}, {2000, 88}, {0, 88}};
         add(kFloor, -400, 430, false);
         for (const BoxPlacement& p : layout.placements) {
+            const b2Body* there = engine->level->_box[static_cast<std::size_t>(p.slot - 1)].body;
+            if (!there) continue;  // the block taken away
             b2Body* b = add(data.polygonOf(data.slots[static_cast<std::size_t>(p.slot - 1)].symbol), p.originX,
                             p.originY, true);
-            copyState(b, engine->level->_box[static_cast<std::size_t>(p.slot - 1)].body);
-            if (pile == Pile::InMotion && p.slot == kRemovedSlot) world.DestroyBody(b);
+            copyState(b, there);
         }
         b2Body* head = add(data.polygonOf(kHeadSymbols[kStage - 1]), layout.headOriginX, layout.headOriginY, true);
         copyState(head, engine->level->_headBody[kStage - 1]);
-        if (pile == Pile::InMotion) wakeAll(world);
     }
 
     b2Body* add(std::span<const Point> polygon, double ox, double oy, bool dynamic) {
@@ -95,7 +98,9 @@ struct BareSide {
         to->SetAwake(from->IsAwake());
     }
 
-    void step() { world.Step(kStepSeconds, kStepIterations, kStepIterations); }
+    void step() {
+        for (int i = 0; i < kSubSteps; ++i) world.Step(kStepSeconds / kSubSteps, kStepIterations, kStepIterations);
+    }
 };
 
 // Mean awake bodies and contacts per tick over one run of the pile, counted

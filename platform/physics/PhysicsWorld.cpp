@@ -4,9 +4,6 @@ namespace zelvo {
 
 namespace {
 
-// The fewest with which every pile stands awake and, over 16,800 random plays, no two blocks overlap by over 3 px (8: 3.5 px, 9: 2.3 px).
-constexpr int kSubSteps = 9;
-
 std::unique_ptr<b2World> freshWorld(const WorldSettings& s) {
     auto w = std::make_unique<b2World>(s.gravity);
     w->SetAllowSleeping(s.allowSleep);

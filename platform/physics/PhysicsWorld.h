@@ -9,6 +9,10 @@
 
 namespace zelvo {
 
+// Each step is carried out as this many equal sub-steps: the fewest with which every pile stands awake and,
+// over 16,800 random plays, no two blocks overlap by over 3 px (8 sub-steps: 3.5 px, 9: 2.3 px).
+inline constexpr int kSubSteps = 9;
+
 struct WorldSettings {
     b2Vec2 lower;    // world bounds, metres
     b2Vec2 upper;
