@@ -24,12 +24,8 @@ b2Body* PhysicsWorld::createBody(const b2BodyDef& def) {
 }
 
 void PhysicsWorld::destroyBody(b2Body* body) {
-    if (!body) return;
-    // Box2D keeps the contacts of a sleeping body but does not wake the other
-    // side when one goes.
-    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next)
-        if (e->contact->IsTouching()) e->other->SetAwake(true);
-    world_->DestroyBody(body);
+    // Box2D wakes both bodies of every touching contact it destroys with it.
+    if (body) world_->DestroyBody(body);
 }
 
 void PhysicsWorld::step(float seconds, int velocityIterations, int positionIterations) {

@@ -1,6 +1,6 @@
 // The physics world of a level, a thin owner of a b2World. It adds what Box2D
-// 2.4 leaves out: world bounds, a step split into sub-steps, waking what rested
-// on a destroyed body, and a world that forgets what it held before.
+// 2.4 leaves out: world bounds, a step split into sub-steps, and a world that
+// forgets what it held before.
 #pragma once
 
 #include <box2d/box2d.h>
@@ -34,7 +34,7 @@ public:
     // The first body created in an empty world starts a fresh b2World, so that
     // what the world held before leaves no trace in how it solves.
     b2Body* createBody(const b2BodyDef& def);
-    // Wakes the bodies that touched it, so that what rested on it falls.
+    // What rested on it wakes, and falls.
     void destroyBody(b2Body* body);
     int bodyCount() const { return world_->GetBodyCount(); }
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <box2d/b2_distance.h>
+
 #include "levels/Levels.h"
 #include "support/KeptWins.h"
 #include "support/RandomPlay.h"
@@ -74,7 +76,7 @@ TEST_P(EveryStage, AHeadPieceRestingOnTheFloorLosesIt) {
 
 // Seeded random plays, each stage's blocks taken in many orders and rhythms.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kRandomPlays = 6;  // the sanitizer build checks the same path on fewer plays
+constexpr int kRandomPlays = 12;  // the sanitizer build checks the same path on fewer plays
 #else
 constexpr int kRandomPlays = 40;
 #endif
@@ -94,6 +96,42 @@ TEST_P(EveryStage, BlocksDoNotSinkIntoOneAnotherHoweverThePileFalls) {
     std::sort(overlaps.begin(), overlaps.end());
     EXPECT_LT(overlaps[overlaps.size() * 99 / 100], 1.0) << "px, in 99 of 100 measurements";
     EXPECT_LE(overlaps.back(), 3.0) << "px, the deepest";
+}
+
+// Polygons this close count as resting on one another (Box2D keeps them about 0.5 px apart).
+bool touching(b2Body* a, b2Body* b) {
+    b2DistanceInput in;
+    in.proxyA.Set(a->GetFixtureList()->GetShape(), 0);
+    in.proxyB.Set(b->GetFixtureList()->GetShape(), 0);
+    in.transformA = a->GetTransform();
+    in.transformB = b->GetTransform();
+    in.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance * PhysiVals::Ratio < 1.0;
+}
+
+TEST_P(EveryStage, ABlockTakenFromAPileAsleepWakesEverythingThatRestedOnIt) {
+    const LevelData& data = levelData(GetParam().level);
+    for (const BoxPlacement& p : data.stages[static_cast<std::size_t>(GetParam().stage - 1)].placements) {
+        if (!data.slots[static_cast<std::size_t>(p.slot - 1)].removable) continue;
+        SCOPED_TRACE("slot " + std::to_string(p.slot));
+        Rig r(data);
+        r.enterStage(GetParam().stage);
+        const auto bodies = stageBodies(*r.level);
+        auto asleep = [&] { return std::none_of(bodies.begin(), bodies.end(), [](b2Body* b) { return b->IsAwake(); }); };
+        for (int t = 0; t < 600 && !asleep(); ++t) r.ticks();
+        ASSERT_TRUE(asleep()) << "the pile falls asleep by itself";
+        b2Body* removed = r.level->_box[static_cast<std::size_t>(p.slot - 1)].body;
+        std::vector<b2Body*> rested;
+        for (b2Body* b : bodies)
+            if (b != removed && touching(b, removed)) rested.push_back(b);
+        r.clickSlot(p.slot);
+        ASSERT_FALSE(r.level->conBox(p.slot));
+        for (b2Body* b : rested) EXPECT_TRUE(b->IsAwake());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, EveryStage, ::testing::ValuesIn(everyStage()), nameOf<StageId>);
