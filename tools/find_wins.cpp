@@ -6,7 +6,7 @@
 #include <random>
 
 #include "levels/Levels.h"
-#include "support/RandomPlay.h"
+#include "support/Play.h"
 
 using namespace zelvo;
 using namespace zelvo::test;
@@ -46,32 +46,21 @@ int main(int argc, char** argv) {
                 std::shuffle(o.begin(), o.end(), rng);
                 orders.push_back(o);
             }
-            auto print = [&](const std::vector<Click>& clicks) {
-                std::printf("    {%d, %d, {", lv, st);
-                for (std::size_t i = 0; i < clicks.size(); ++i)
-                    std::printf("%s{%d, %d}", i ? ", " : "", clicks[i].slot, clicks[i].tick);
-                std::printf("}},\n");
-            };
             bool found = false;
             for (const auto& o : orders) {
                 for (int gap : {16, 30, 45, 70}) {
                     std::vector<Click> clicks;
                     for (std::size_t i = 0; i < o.size(); ++i) clicks.push_back({o[i], 5 + gap * static_cast<int>(i)});
                     if (winsFrom(data, st, clicks, false) && winsFrom(data, st, clicks, true)) {
-                        print(clicks);
+                        std::printf("    {%d, %d, {", lv, st);
+                        for (std::size_t i = 0; i < clicks.size(); ++i)
+                            std::printf("%s{%d, %d}", i ? ", " : "", clicks[i].slot, clicks[i].tick);
+                        std::printf("}},\n");
                         found = true;
                         break;
                     }
                 }
                 if (found) break;
-            }
-            // Then the rhythms of the random plays.
-            for (int i = 0; i < 4000 && !found; ++i) {
-                const auto clicks = randomPlay(data, st, rng);
-                if (winsFrom(data, st, clicks, false) && winsFrom(data, st, clicks, true)) {
-                    print(clicks);
-                    found = true;
-                }
             }
             if (!found) std::printf("    // level %d stage %d: no winning sequence found\n", lv, st);
             std::fflush(stdout);
