@@ -115,6 +115,7 @@ bool touching(b2Body* a, b2Body* b) {
 
 TEST_P(EveryStage, ABlockTakenFromAPileAsleepWakesEverythingThatRestedOnIt) {
     const LevelData& data = levelData(GetParam().level);
+    std::size_t restedOnRemoved = 0;
     for (const BoxPlacement& p : data.stages[static_cast<std::size_t>(GetParam().stage - 1)].placements) {
         if (!data.slots[static_cast<std::size_t>(p.slot - 1)].removable) continue;
         SCOPED_TRACE("slot " + std::to_string(p.slot));
@@ -131,7 +132,9 @@ TEST_P(EveryStage, ABlockTakenFromAPileAsleepWakesEverythingThatRestedOnIt) {
         r.clickSlot(p.slot);
         ASSERT_FALSE(r.level->conBox(p.slot));
         for (b2Body* b : rested) EXPECT_TRUE(b->IsAwake());
+        restedOnRemoved += rested.size();
     }
+    EXPECT_GT(restedOnRemoved, 0u) << "the pile's blocks touch";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, EveryStage, ::testing::ValuesIn(everyStage()), nameOf<StageId>);
