@@ -90,7 +90,8 @@ class Container : public DisplayObject {
 public:
     ~Container() override;
 
-    // Adds on top; a child of another container moves here.
+    // Adds on top; a child of another container moves here. The container
+    // itself or one above it is refused.
     void addChild(const std::shared_ptr<DisplayObject>& child);
     void addChildAt(const std::shared_ptr<DisplayObject>& child, std::size_t index);
     void insertAtBottom(const std::shared_ptr<DisplayObject>& child) { addChildAt(child, 0); }
