@@ -36,7 +36,8 @@ public:
     virtual Rect localBounds() const { return {}; }
     // Whether the pointer can land on this object (pictures yes, texts no).
     virtual bool takesPointer() const { return true; }
-    // Whether a point in own coordinates lands on the picture: within its bounds.
+    // Whether a point in own coordinates lands on the picture: here within its bounds;
+    // a drawn symbol narrows it to its opaque pixels.
     virtual bool hitsLocal(double lx, double ly) const { return localBounds().contains(lx, ly); }
     // Own bounds and the children's, in own coordinates.
     virtual Rect contentBounds() const { return localBounds(); }
