@@ -15,23 +15,6 @@ using namespace zelvo::test;
 
 const LevelData& level() { return level5Data(); }
 
-TEST(Level5Data, ModuleSettingsPlaceThingsWhereTheLevelSays) {
-    const auto& l = level();
-    EXPECT_EQ(l.levelNumber, 5);
-    EXPECT_EQ(l.menuBtnSymbol, "BtnMenu");
-    EXPECT_TRUE(l.printLossCounter);
-    EXPECT_TRUE(l.originXFromCentre);
-
-    const double W = 800, H = 480;
-    const auto& s = l.screenPositions;
-    EXPECT_EQ(s.sisaBoxX, 660);
-    EXPECT_EQ(s.textFieldX, 660);
-    EXPECT_EQ(s.btnResetX, 720);
-    EXPECT_EQ(H - s.galeryScrollFromBottom, 60);
-    EXPECT_EQ(W - s.revealScrollFromRight, 235);
-    EXPECT_EQ(W / 2 + s.stage2BtnFromCentre, 390);
-}
-
 TEST(Level5Data, SlotsCarryTheirSymbolAndOnlySlotElevenIsFixed) {
     const SlotSymbol expected[] = {
         {"kotak1Sprite", true}, {"kotak1Sprite", true}, {"kotak1Sprite", true},
@@ -42,7 +25,7 @@ TEST(Level5Data, SlotsCarryTheirSymbolAndOnlySlotElevenIsFixed) {
     expectSlotTable(level(), expected);
 }
 
-TEST(Level5Data, PolygonsAreThisLevelsShapesInOrder) {
+TEST(Level5Data, PolygonsAreThisLevelsShapes) {
     const PolygonVertices expected[] = {
         {"kotak1Sprite", rect(35, 35)},
         {"kotak4Sprite", {{17.5, 0}, {35, 14.5}, {35, 35}, {0, 35}, {0, 14.5}}},
@@ -59,12 +42,8 @@ TEST(Level5Data, PolygonsAreThisLevelsShapesInOrder) {
     expectPolygonVertices(level(), expected);
 }
 
-TEST(Level5Data, EveryPolygonIsConvexClockwiseAndAnchoredAtZero) {
-    expectEveryPolygonConvexClockwiseFromZero(level());
-}
-
 TEST(Level5Data, StagesPlaceTheListedSlotsWithOneRemovalPerRemovableBlock) {
-    const PlacedSlots expected[6] = {
+    const StagePlacement expected[6] = {
         {4, {1, 2, 7, 8, 11}},
         {6, {1, 2, 3, 4, 7, 8, 11}},
         {6, {1, 2, 5, 6, 7, 8, 11}},

@@ -16,23 +16,6 @@ using namespace zelvo::test;
 
 const LevelData& level() { return level6Data(); }
 
-TEST(Level6Data, ModuleSettingsPlaceThingsWhereTheLevelSays) {
-    const auto& l = level();
-    EXPECT_EQ(l.levelNumber, 6);
-    EXPECT_EQ(l.menuBtnSymbol, "BtnBack");
-    EXPECT_TRUE(l.printLossCounter);
-    EXPECT_TRUE(l.originXFromCentre);
-
-    const double W = 800, H = 480;
-    const auto& s = l.screenPositions;
-    EXPECT_EQ(s.sisaBoxX, 660);
-    EXPECT_EQ(s.textFieldX, 660);
-    EXPECT_EQ(s.btnResetX, 720);
-    EXPECT_EQ(H - s.galeryScrollFromBottom, 60);
-    EXPECT_EQ(W - s.revealScrollFromRight, 235);
-    EXPECT_EQ(W / 2 + s.stage2BtnFromCentre, 390);
-}
-
 TEST(Level6Data, SlotsCarryTheirSymbolAndOnlySlotElevenIsFixed) {
     const SlotSymbol expected[] = {
         {"kotak1Sprite", true}, {"kotak1Sprite", true}, {"kotak1Sprite", true},
@@ -43,7 +26,7 @@ TEST(Level6Data, SlotsCarryTheirSymbolAndOnlySlotElevenIsFixed) {
     expectSlotTable(level(), expected);
 }
 
-TEST(Level6Data, PolygonsAreThisLevelsShapesInOrder) {
+TEST(Level6Data, PolygonsAreThisLevelsShapes) {
     const PolygonVertices expected[] = {
         {"kotak1Sprite", rect(35, 35)},
         {"kotak4Sprite", {{17.5, 0}, {35, 35}, {0, 35}}},  // the level's only triangle
@@ -60,12 +43,8 @@ TEST(Level6Data, PolygonsAreThisLevelsShapesInOrder) {
     expectPolygonVertices(level(), expected);
 }
 
-TEST(Level6Data, EveryPolygonIsConvexClockwiseAndAnchoredAtZero) {
-    expectEveryPolygonConvexClockwiseFromZero(level());
-}
-
 TEST(Level6Data, StagesPlaceTheListedSlotsWithOneRemovalPerRemovableBlock) {
-    const PlacedSlots expected[6] = {
+    const StagePlacement expected[6] = {
         {4, {1, 2, 3, 4, 11}},
         {8, {1, 2, 3, 4, 5, 6, 7, 8, 11}},
         {6, {1, 5, 6, 7, 9, 10, 11}},

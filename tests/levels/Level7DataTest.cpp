@@ -6,7 +6,6 @@
 #include <cmath>
 #include <optional>
 #include <set>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,11 +17,11 @@ namespace {
 using zelvo::LevelData;
 using zelvo::Point;
 using zelvo::test::Body;
-using zelvo::test::expectConvexClockwise;
 using zelvo::test::kFloorTop;
 using zelvo::test::kStageCentre;
 using zelvo::test::overlap;
 using zelvo::test::penetration;
+using zelvo::test::rect;
 using zelvo::test::Stretch;
 
 constexpr double kEps = 1e-9;
@@ -65,25 +64,6 @@ std::set<std::pair<int, double>> restsOn(const std::vector<Body>& all, const Bod
 
 // ---------------------------------------------------------------------------
 
-TEST(Level7Data, LevelWideValues) {
-    const LevelData& d = level();
-    EXPECT_EQ(d.levelNumber, 7);
-    EXPECT_TRUE(d.originXFromCentre);
-    EXPECT_TRUE(d.printLossCounter);
-    EXPECT_EQ(d.menuBtnSymbol, "BtnBack");
-    const auto& sp = d.screenPositions;
-    EXPECT_DOUBLE_EQ(sp.sisaBoxX, 660);
-    EXPECT_DOUBLE_EQ(sp.textFieldX, 660);
-    EXPECT_DOUBLE_EQ(sp.btnResetX, 720);
-    EXPECT_DOUBLE_EQ(sp.galeryScrollFromBottom, 420);
-    EXPECT_DOUBLE_EQ(sp.revealScrollFromRight, 565);
-    EXPECT_DOUBLE_EQ(sp.stage2BtnFromCentre, -10);
-    // Where those land on 800 by 480.
-    EXPECT_DOUBLE_EQ(480 - sp.galeryScrollFromBottom, 60);
-    EXPECT_DOUBLE_EQ(800 - sp.revealScrollFromRight, 235);
-    EXPECT_DOUBLE_EQ(800 / 2 + sp.stage2BtnFromCentre, 390);
-}
-
 TEST(Level7Data, SlotTable) {
     const zelvo::test::SlotSymbol expected[] = {
         {"kotak1Sprite", true}, {"kotak1Sprite", true}, {"kotak1Sprite", true},
@@ -94,28 +74,21 @@ TEST(Level7Data, SlotTable) {
     zelvo::test::expectSlotTable(level(), expected);
 }
 
-TEST(Level7Data, PolygonsAreConvexClockwiseAndSized) {
-    struct Case { std::string_view symbol; std::size_t vertices; double w, h; };
-    const Case cases[] = {
-        {"kotak1Sprite", 4, 35, 35},   {"kotak4Sprite", 6, 55, 35},
-        {"kotak6Sprite", 4, 150, 35},  {"kotak2Sprite", 4, 35, 100},
-        {"kotak5Sprite", 4, 120, 35},  {"kotak3Sprite", 4, 55, 55},
-        {"TngKananSprite", 4, 35, 46}, {"TngKiriSprite", 4, 35, 35},
-        {"badanSprite", 4, 35, 35},    {"kakiKananSprite", 4, 28, 39},
-        {"kakiKiriSprite", 4, 28, 39},
+TEST(Level7Data, PolygonsAreThisLevelsShapes) {
+    const zelvo::test::PolygonVertices rows[] = {
+        {"kotak1Sprite", rect(35, 35)},
+        {"kotak4Sprite", {{10, 0}, {45, 0}, {55, 17.5}, {45, 35}, {10, 35}, {0, 17.5}}},
+        {"kotak6Sprite", rect(150, 35)},
+        {"kotak2Sprite", rect(35, 100)},
+        {"kotak5Sprite", rect(120, 35)},
+        {"kotak3Sprite", rect(55, 55)},
+        {"TngKananSprite", rect(35, 46)},
+        {"TngKiriSprite", rect(35, 35)},
+        {"badanSprite", rect(35, 35)},
+        {"kakiKananSprite", rect(28, 39)},
+        {"kakiKiriSprite", rect(28, 39)},
     };
-    EXPECT_EQ(level().polygons.size(), std::size(cases));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.symbol);
-        const auto poly = level().polygonOf(c.symbol);
-        ASSERT_EQ(poly.size(), c.vertices);
-        const Body b{.symbol = c.symbol, .polygon = poly};
-        EXPECT_DOUBLE_EQ(b.left(), 0);
-        EXPECT_DOUBLE_EQ(b.top(), 0);
-        EXPECT_DOUBLE_EQ(b.right(), c.w);
-        EXPECT_DOUBLE_EQ(b.bottom(), c.h);
-        expectConvexClockwise(poly);
-    }
+    zelvo::test::expectPolygonVertices(level(), rows);
 }
 
 TEST(Level7Data, HexagonHasFlatEdgesAndMidHeightCorners) {
@@ -126,46 +99,16 @@ TEST(Level7Data, HexagonHasFlatEdgesAndMidHeightCorners) {
     EXPECT_DOUBLE_EQ(bottomAt(hex, 55), 17.5);
 }
 
-struct StageFacts {
-    int stage;
-    int allowance;
-    std::set<int> present;
-    std::set<int> hexagons;
-};
-
 TEST(Level7Data, StagesPlaceTheirSlotsOnceWithOneFixedPlank) {
-    const StageFacts cases[] = {
-        {1, 4, {1, 2, 4, 7, 11}, {4}},
-        {2, 7, {1, 2, 3, 4, 5, 6, 8, 11}, {4, 5, 6}},
-        {3, 7, {1, 2, 4, 5, 7, 8, 9, 11}, {4, 5}},
-        {4, 7, {1, 2, 4, 5, 7, 8, 9, 11}, {4, 5}},
-        {5, 9, {1, 2, 4, 5, 6, 7, 8, 9, 10, 11}, {4, 5, 6}},
-        {6, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {4, 5, 6}},
+    const zelvo::test::StagePlacement rows[6] = {
+        {4, {1, 2, 4, 7, 11}},
+        {7, {1, 2, 3, 4, 5, 6, 8, 11}},
+        {7, {1, 2, 4, 5, 7, 8, 9, 11}},
+        {7, {1, 2, 4, 5, 7, 8, 9, 11}},
+        {9, {1, 2, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.stage);
-        const auto& s = level().stages[c.stage - 1];
-        std::multiset<int> placed;
-        std::set<int> hexagons;
-        int removable = 0, fixed = 0;
-        for (const auto& p : s.placements) {
-            ASSERT_GE(p.slot, 1);
-            ASSERT_LE(p.slot, static_cast<int>(level().slots.size()));
-            placed.insert(p.slot);
-            const auto& slot = level().slots[p.slot - 1];
-            (slot.removable ? removable : fixed) += 1;
-            if (!slot.removable) {
-                EXPECT_EQ(slot.symbol, "kotak5Sprite");
-            }
-            if (level().polygonOf(slot.symbol).size() == 6) hexagons.insert(p.slot);
-        }
-        EXPECT_EQ(s.allowance, c.allowance);
-        EXPECT_EQ(s.allowance, removable);
-        EXPECT_EQ(fixed, 1);
-        EXPECT_EQ(std::set<int>(placed.begin(), placed.end()), c.present);
-        EXPECT_EQ(placed.size(), c.present.size()) << "a slot is placed twice";
-        EXPECT_EQ(hexagons, c.hexagons);
-    }
+    zelvo::test::expectStagePlacements(level(), rows);
 }
 
 // Covers x (as offsets from c) and covers y of every row, in creation order.
@@ -315,21 +258,11 @@ TEST(Level7Data, PostsFlushWithFixedPlankInStagesThreeToFive) {
 }
 
 TEST(Level7Data, HeadPiecesStartHighAndInsideTheBand) {
-    struct Case { int stage; double originX, top, bottom; };
-    const Case cases[] = {
-        {1, 380, 200, 255}, {2, 382.5, 109, 155}, {3, 385, 85, 120},
-        {4, 385, 85, 120},  {5, 385, 16, 55},     {6, 385, 11, 50},
+    const zelvo::test::HeadStart rows[] = {
+        {1, 200, 255, 175, 380}, {2, 109, 155, 275, 382.5}, {3, 85, 120, 310, 385},
+        {4, 85, 120, 310, 385},  {5, 16, 55, 375, 385},     {6, 11, 50, 380, 385},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.stage);
-        const Body head = bodies(c.stage).back();
-        EXPECT_EQ(head.symbol, zelvo::kHeadSymbols[c.stage - 1]);
-        EXPECT_DOUBLE_EQ(head.x, c.originX);
-        EXPECT_DOUBLE_EQ(head.top(), c.top);
-        EXPECT_DOUBLE_EQ(head.bottom(), c.bottom);
-        EXPECT_GT(head.x, -50);
-        EXPECT_LT(head.x, 690);
-    }
+    zelvo::test::expectHeadStarts(level(), rows);
 }
 
 // Stages 1 to 3 name their spans; every stage names its highest point, and

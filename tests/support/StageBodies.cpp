@@ -136,19 +136,6 @@ const Body& bodyOfSlotOrThrow(const std::vector<Body>& bodies, int slot) {
     throw std::out_of_range("slot " + std::to_string(slot) + " not placed");
 }
 
-std::set<int> placedSlots(const LevelData& level, int stage) {
-    std::set<int> out;
-    for (const BoxPlacement& p : level.stages[stage - 1].placements) out.insert(p.slot);
-    return out;
-}
-
-std::set<int> stagesPlacing(const LevelData& level, int slot) {
-    std::set<int> out;
-    for (int s = 1; s <= 6; ++s)
-        if (placedSlots(level, s).count(slot)) out.insert(s);
-    return out;
-}
-
 double penetration(const Body& a, const Body& b) {
     double least = 1e18;
     for (const Body* p : {&a, &b}) {
@@ -245,62 +232,6 @@ double measure(const Pile& p, const Fact& f) {
     return NAN;
 }
 
-void expectSlotsAndTheirStages(const LevelData& level, std::span<const SlotStages> rows) {
-    ASSERT_EQ(level.slots.size(), rows.size());
-    for (const SlotStages& r : rows) {
-        SCOPED_TRACE("slot " + std::to_string(r.slot));
-        const BoxSlot& s = level.slots[r.slot - 1];
-        EXPECT_EQ(s.number, r.slot);
-        EXPECT_EQ(s.symbol, r.symbol);
-        EXPECT_EQ(s.removable, r.removable);
-        EXPECT_EQ(stagesPlacing(level, r.slot), r.stages);
-    }
-}
-
-void expectSizedPolygons(const LevelData& level, std::span<const SizedPolygon> rows) {
-    EXPECT_EQ(level.polygons.size(), rows.size());
-    for (const SizedPolygon& r : rows) {
-        SCOPED_TRACE(std::string(r.symbol));
-        const auto v = level.polygonOf(r.symbol);
-        ASSERT_EQ(v.size(), r.vertices);
-        const Body shape{.polygon = v};
-        EXPECT_EQ(shape.left(), 0);
-        EXPECT_EQ(shape.top(), 0);
-        EXPECT_EQ(shape.right(), r.width);
-        EXPECT_EQ(shape.bottom(), r.height);
-        EXPECT_GT(signedArea(v), 0) << "not clockwise on screen";
-        expectConvexClockwise(v);
-    }
-}
-
-void expectStagesPlaceTheirSlots(const LevelData& level, std::span<const StageSlots> rows,
-                                 int fixedSlot) {
-    for (const StageSlots& r : rows) {
-        SCOPED_TRACE("stage " + std::to_string(r.stage));
-        const StageLayout& s = level.stages[r.stage - 1];
-        EXPECT_EQ(s.allowance, r.allowance);
-        EXPECT_EQ(placedSlots(level, r.stage), r.slots);
-        EXPECT_EQ(s.placements.size(), r.slots.size()) << "a slot placed twice";
-        int removable = 0, fixed = 0;
-        for (const BoxPlacement& p : s.placements) {
-            ASSERT_GE(p.slot, 1);
-            ASSERT_LE(p.slot, static_cast<int>(level.slots.size()));
-            if (level.slots[p.slot - 1].removable) {
-                ++removable;
-            } else {
-                ++fixed;
-                EXPECT_EQ(p.slot, fixedSlot);
-            }
-        }
-        EXPECT_EQ(removable, s.allowance);
-        EXPECT_EQ(fixed, 1);
-        EXPECT_EQ(s.headOriginX, r.headX);
-        // Inside the loss band of -50 to 690.
-        EXPECT_GT(kStageCentre + s.headOriginX, -50);
-        EXPECT_LT(kStageCentre + s.headOriginX, 690);
-    }
-}
-
 void expectFacts(const LevelData& level, std::span<const Fact> facts) {
     for (const Fact& f : facts) {
         SCOPED_TRACE("stage " + std::to_string(f.stage) + ", " + nameOf(f.m) + " of " +
@@ -379,18 +310,6 @@ void expectSlotTable(const LevelData& level, std::span<const SlotSymbol> rows) {
 
 void expectPolygonVertices(const LevelData& level, std::span<const PolygonVertices> rows) {
     EXPECT_EQ(level.polygons.size(), rows.size());
-    for (const auto& e : rows) {
-        SCOPED_TRACE(std::string(e.symbol));
-        auto poly = level.polygonOf(e.symbol);
-        ASSERT_EQ(poly.size(), e.vertices.size());
-        for (std::size_t i = 0; i < poly.size(); ++i) {
-            EXPECT_EQ(poly[i].x, e.vertices[i].x) << "vertex " << i;
-            EXPECT_EQ(poly[i].y, e.vertices[i].y) << "vertex " << i;
-        }
-    }
-}
-
-void expectEveryPolygonConvexClockwiseFromZero(const LevelData& level) {
     std::set<std::string_view> seen;
     for (const auto& sp : level.polygons) {
         SCOPED_TRACE(std::string(sp.symbol));
@@ -403,12 +322,22 @@ void expectEveryPolygonConvexClockwiseFromZero(const LevelData& level) {
         EXPECT_EQ(shape.left(), 0);
         EXPECT_EQ(shape.top(), 0);
     }
+    for (const auto& e : rows) {
+        SCOPED_TRACE(std::string(e.symbol));
+        auto poly = level.polygonOf(e.symbol);
+        ASSERT_EQ(poly.size(), e.vertices.size());
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            EXPECT_EQ(poly[i].x, e.vertices[i].x) << "vertex " << i;
+            EXPECT_EQ(poly[i].y, e.vertices[i].y) << "vertex " << i;
+        }
+    }
 }
 
-void expectStagePlacements(const LevelData& level, std::span<const PlacedSlots, 6> stages) {
+void expectStagePlacements(const LevelData& level, std::span<const StagePlacement, 6> stages) {
     for (int s = 1; s <= 6; ++s) {
         SCOPED_TRACE("stage " + std::to_string(s));
         const auto& layout = level.stages[s - 1];
+        const StagePlacement& row = stages[s - 1];
         std::vector<int> slots;
         int removable = 0, fixed = 0;
         for (const auto& p : layout.placements) {
@@ -423,10 +352,20 @@ void expectStagePlacements(const LevelData& level, std::span<const PlacedSlots, 
         std::sort(slots.begin(), slots.end());
         EXPECT_EQ(std::adjacent_find(slots.begin(), slots.end()), slots.end())
             << "slot placed twice";
-        EXPECT_EQ(slots, stages[s - 1].placed);
-        EXPECT_EQ(layout.allowance, stages[s - 1].allowance);
+        EXPECT_EQ(std::set<int>(slots.begin(), slots.end()), row.slots);
+        EXPECT_EQ(layout.allowance, row.allowance);
         EXPECT_EQ(layout.allowance, removable);
         EXPECT_EQ(fixed, 1);
+        if (row.headOriginX) {
+            EXPECT_EQ(layout.headOriginX, *row.headOriginX);
+        }
+        if (row.headOriginY) {
+            EXPECT_EQ(layout.headOriginY, *row.headOriginY);
+        }
+        // Inside the loss band of -50 to 690.
+        const double headX = stageBodies(level, s).back().x;
+        EXPECT_GT(headX, -50);
+        EXPECT_LT(headX, 690);
     }
 }
 
