@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 #include <utility>
 #include <vector>
@@ -25,11 +24,12 @@ using zelvo::test::SlotSymbol;
 using zelvo::test::StagePlacement;
 using zelvo::test::kFloorTop;
 using zelvo::test::kHead;
+using zelvo::test::Pile;
 using zelvo::test::overlap;
 using zelvo::test::stageBodies;
 
 constexpr double kEps = 1e-9;
-constexpr int kFloor = -1;  // what a body on the floor rests on
+constexpr int kFloor = zelvo::test::Pile::kFloor;  // what a body on the floor rests on
 
 const LevelData& level() { return zelvo::level2Data(); }
 
@@ -39,20 +39,7 @@ std::vector<Body> boxes(int stage) { return stageBodies(level(), stage); }
 
 const Body& find(const std::vector<Body>& all, int slot) { return bodyOfSlotOrThrow(all, slot); }
 
-// Slots (kFloor for the floor) whose top edge the body's bottom edge lies on.
-std::set<int> restsOn(const std::vector<Body>& all, const Body& b) {
-    std::set<int> out;
-    if (std::abs(b.bottom() - kFloorTop) < kEps) out.insert(kFloor);
-    for (const auto& o : all)
-        if (&o != &b && std::abs(o.top() - b.bottom()) < kEps &&
-            overlap(b.xSpan(), o.xSpan()) > kEps)
-            out.insert(o.slot);
-    return out;
-}
-
-bool interiorsOverlap(const Body& a, const Body& b) {
-    return overlap(a.xSpan(), b.xSpan()) > kEps && overlap(a.ySpan(), b.ySpan()) > kEps;
-}
+bool interiorsOverlap(const Body& a, const Body& b) { return zelvo::test::penetration(a, b) > kEps; }
 
 // ---------------------------------------------------------------------------
 
@@ -171,15 +158,14 @@ TEST(Level2Data, BodiesRestOnWhatTheDescriptionsSay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << " slot " << c.slot);
-        const auto all = boxes(c.stage);
-        EXPECT_EQ(restsOn(all, find(all, c.slot)), c.on);
+        EXPECT_EQ(Pile(level(), c.stage).supporters(c.slot), c.on);
     }
 }
 
 // Stage 3 starts fully stacked: every body lies on something.
 TEST(Level2Data, StageThreeHasNoLooseBody) {
-    const auto all = boxes(3);
-    for (const auto& b : all) EXPECT_FALSE(restsOn(all, b).empty()) << "slot " << b.slot;
+    const Pile pile(level(), 3);
+    for (const auto& b : pile.bodies()) EXPECT_FALSE(pile.supporters(b.slot).empty()) << "slot " << b.slot;
 }
 
 // The clearances the piles leave on purpose: gap = b's near edge - a's far edge.
@@ -208,9 +194,7 @@ TEST(Level2Data, StageOneHeadTouchesNothing) {
     EXPECT_LT(head.bottom(), kFloorTop);
     for (const auto& b : all) {
         if (&b == &head) continue;
-        const bool apartX = overlap(head.xSpan(), b.xSpan()) < -kEps;
-        const bool apartY = overlap(head.ySpan(), b.ySpan()) < -kEps;
-        EXPECT_TRUE(apartX || apartY) << "slot " << b.slot;
+        EXPECT_LT(zelvo::test::penetration(head, b), -kEps) << "slot " << b.slot;
     }
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,14 +18,11 @@ using zelvo::LevelData;
 using zelvo::Point;
 using zelvo::test::Body;
 using zelvo::test::kFloorTop;
-using zelvo::test::kStageCentre;
-using zelvo::test::overlap;
 using zelvo::test::penetration;
 using zelvo::test::rect;
 using zelvo::test::Stretch;
 
 constexpr double kEps = 1e-9;
-constexpr int kFloor = 0;  // "order" of the floor in support lists
 
 const LevelData& level() { return zelvo::level7Data(); }
 
@@ -44,22 +41,6 @@ double bottomAt(const Body& body, double ax) {
         if (std::abs(x1 - x0) < kEps) best = std::max(best, body.y + b.y);
     }
     return best;
-}
-
-// What a body's bottom edge lies on: (order or kFloor, length of shared edge).
-std::set<std::pair<int, double>> restsOn(const std::vector<Body>& all, const Body& b) {
-    std::set<std::pair<int, double>> out;
-    const Stretch bottom = b.bottomEdge(kEps);
-    if (std::abs(b.bottom() - kFloorTop) < kEps) {
-        const double len = overlap(bottom, {-400, 1600});
-        if (len > kEps) out.insert({kFloor, len});
-    }
-    for (const auto& o : all) {
-        if (o.order == b.order || std::abs(o.top() - b.bottom()) > kEps) continue;
-        const double len = overlap(bottom, o.topEdge(kEps));
-        if (len > kEps) out.insert({o.order, len});
-    }
-    return out;
 }
 
 // ---------------------------------------------------------------------------
@@ -111,81 +92,49 @@ TEST(Level7Data, StagesPlaceTheirSlotsOnceWithOneFixedPlank) {
     zelvo::test::expectStagePlacements(level(), rows);
 }
 
-// Covers x (as offsets from c) and covers y of every row, in creation order.
-struct Row { int slot; double x0, x1, y0, y1; };
-struct StageRows { int stage; std::vector<Row> rows; };
+// Creation order, and the extents of every body: x as offsets from c, y absolute.
+const std::vector<zelvo::test::StageRow> kTables[6] = {
+    {{11, -60, 60, 395, 430}, {4, -25, 30, 360, 395}, {1, -15, 20, 325, 360},
+     {2, -15, 20, 290, 325}, {7, -75, 75, 255, 290}, {0, -20, 35, 200, 255}},
+    {{4, -85, -30, 395, 430}, {5, 28, 83, 395, 430}, {1, -75, -40, 360, 395},
+     {2, 38, 73, 360, 395}, {11, -60, 60, 325, 360}, {8, -15, 20, 225, 325},
+     {6, -25, 30, 190, 225}, {3, -15, 20, 155, 190}, {0, -17.5, 17.5, 109, 155}},
+    {{11, -60, 60, 395, 430}, {8, -60, -25, 295, 395}, {9, 25, 60, 295, 395},
+     {7, -75, 75, 260, 295}, {4, -25, 30, 225, 260}, {1, -15, 20, 190, 225},
+     {5, -25, 30, 155, 190}, {2, -15, 20, 120, 155}, {0, -15, 20, 85, 120}},
+    {{4, -25, 30, 395, 430}, {1, -15, 20, 360, 395}, {5, -25, 30, 325, 360},
+     {2, -15, 20, 290, 325}, {11, -60, 60, 255, 290}, {8, -60, -25, 155, 255},
+     {9, 25, 60, 155, 255}, {7, -75, 75, 120, 155}, {0, -15, 20, 85, 120}},
+    {{1, -75, -40, 395, 430}, {2, 38, 73, 395, 430}, {4, -85, -30, 360, 395},
+     {5, 28, 83, 360, 395}, {11, -60, 60, 325, 360}, {8, -60, -25, 225, 325},
+     {9, 25, 60, 225, 325}, {7, -75, 75, 190, 225}, {10, -15, 20, 90, 190},
+     {6, -25, 30, 55, 90}, {0, -15, 13, 16, 55}},
+    {{8, -60, -25, 330, 430}, {9, 25, 60, 330, 430}, {10, -15, 20, 330, 430},
+     {4, -25, 30, 295, 330}, {1, -15, 20, 260, 295}, {11, -60, 60, 225, 260},
+     {2, -15, 20, 190, 225}, {5, -25, 30, 155, 190}, {3, -15, 20, 120, 155},
+     {7, -75, 75, 85, 120}, {6, -25, 30, 50, 85}, {0, -15, 13, 11, 50}},
+};
 
-const std::vector<StageRows>& coverTables() {
-    static const std::vector<StageRows> t = {
-        {1, {{11, -60, 60, 395, 430}, {4, -25, 30, 360, 395}, {1, -15, 20, 325, 360},
-             {2, -15, 20, 290, 325}, {7, -75, 75, 255, 290}, {0, -20, 35, 200, 255}}},
-        {2, {{4, -85, -30, 395, 430}, {5, 28, 83, 395, 430}, {1, -75, -40, 360, 395},
-             {2, 38, 73, 360, 395}, {11, -60, 60, 325, 360}, {8, -15, 20, 225, 325},
-             {6, -25, 30, 190, 225}, {3, -15, 20, 155, 190}, {0, -17.5, 17.5, 109, 155}}},
-        {3, {{11, -60, 60, 395, 430}, {8, -60, -25, 295, 395}, {9, 25, 60, 295, 395},
-             {7, -75, 75, 260, 295}, {4, -25, 30, 225, 260}, {1, -15, 20, 190, 225},
-             {5, -25, 30, 155, 190}, {2, -15, 20, 120, 155}, {0, -15, 20, 85, 120}}},
-        {4, {{4, -25, 30, 395, 430}, {1, -15, 20, 360, 395}, {5, -25, 30, 325, 360},
-             {2, -15, 20, 290, 325}, {11, -60, 60, 255, 290}, {8, -60, -25, 155, 255},
-             {9, 25, 60, 155, 255}, {7, -75, 75, 120, 155}, {0, -15, 20, 85, 120}}},
-        {5, {{1, -75, -40, 395, 430}, {2, 38, 73, 395, 430}, {4, -85, -30, 360, 395},
-             {5, 28, 83, 360, 395}, {11, -60, 60, 325, 360}, {8, -60, -25, 225, 325},
-             {9, 25, 60, 225, 325}, {7, -75, 75, 190, 225}, {10, -15, 20, 90, 190},
-             {6, -25, 30, 55, 90}, {0, -15, 13, 16, 55}}},
-        {6, {{8, -60, -25, 330, 430}, {9, 25, 60, 330, 430}, {10, -15, 20, 330, 430},
-             {4, -25, 30, 295, 330}, {1, -15, 20, 260, 295}, {11, -60, 60, 225, 260},
-             {2, -15, 20, 190, 225}, {5, -25, 30, 155, 190}, {3, -15, 20, 120, 155},
-             {7, -75, 75, 85, 120}, {6, -25, 30, 50, 85}, {0, -15, 13, 11, 50}}},
-    };
-    return t;
-}
+TEST(Level7Data, BodiesCoverWhatTheirRowsSay) { zelvo::test::expectBodiesFollowTables(level(), kTables); }
 
-TEST(Level7Data, BodiesCoverWhatTheirRowsSay) {
-    for (const auto& t : coverTables()) {
-        SCOPED_TRACE(t.stage);
-        const auto all = bodies(t.stage);
-        ASSERT_EQ(all.size(), t.rows.size());
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            SCOPED_TRACE(i + 1);
-            const auto& b = all[i];
-            const auto& r = t.rows[i];
-            EXPECT_EQ(b.slot, r.slot);
-            EXPECT_DOUBLE_EQ(b.left(), kStageCentre + r.x0);
-            EXPECT_DOUBLE_EQ(b.right(), kStageCentre + r.x1);
-            EXPECT_DOUBLE_EQ(b.top(), r.y0);
-            EXPECT_DOUBLE_EQ(b.bottom(), r.y1);
-        }
-    }
-}
-
-// The Rests on column: per body in creation order, what it lies on and how long
-// the shared stretch of edge is.
+// What each body's bottom edge lies on: order numbers, 0 the floor, and the
+// length of the shared edge. Nothing lies on a body created after it.
 TEST(Level7Data, EachBodyRestsExactlyOnWhatItsRowNames) {
-    using R = std::set<std::pair<int, double>>;
-    const std::vector<std::pair<int, std::vector<R>>> cases = {
-        {1, {{{kFloor, 120}}, {{1, 35}}, {{2, 35}}, {{3, 35}}, {{4, 35}}, {{5, 55}}}},
-        {2, {{{kFloor, 35}}, {{kFloor, 35}}, {{1, 35}}, {{2, 35}}, {{3, 20}, {4, 22}},
-             {{5, 35}}, {{6, 35}}, {{7, 35}}, {{8, 32.5}}}},
-        {3, {{{kFloor, 120}}, {{1, 35}}, {{1, 35}}, {{2, 35}, {3, 35}}, {{4, 35}},
-             {{5, 35}}, {{6, 35}}, {{7, 35}}, {{8, 35}}}},
-        {4, {{{kFloor, 35}}, {{1, 35}}, {{2, 35}}, {{3, 35}}, {{4, 35}}, {{5, 35}},
-             {{5, 35}}, {{6, 35}, {7, 35}}, {{8, 35}}}},
-        {5, {{{kFloor, 35}}, {{kFloor, 35}}, {{1, 35}}, {{2, 35}}, {{3, 20}, {4, 22}},
-             {{5, 35}}, {{5, 35}}, {{6, 35}, {7, 35}}, {{8, 35}}, {{9, 35}}, {{10, 28}}}},
-        {6, {{{kFloor, 35}}, {{kFloor, 35}}, {{kFloor, 35}}, {{3, 35}}, {{4, 35}}, {{5, 35}},
-             {{6, 35}}, {{7, 35}}, {{8, 35}}, {{9, 35}}, {{10, 35}}, {{11, 28}}}},
+    using zelvo::test::Contact;
+    const std::vector<Contact> expected[6] = {
+        {{1, 0, 120}, {2, 1, 35}, {3, 2, 35}, {4, 3, 35}, {5, 4, 35}, {6, 5, 55}},
+        {{1, 0, 35}, {2, 0, 35}, {3, 1, 35}, {4, 2, 35}, {5, 3, 20}, {5, 4, 22}, {6, 5, 35}, {7, 6, 35},
+         {8, 7, 35}, {9, 8, 32.5}},
+        {{1, 0, 120}, {2, 1, 35}, {3, 1, 35}, {4, 2, 35}, {4, 3, 35}, {5, 4, 35}, {6, 5, 35}, {7, 6, 35},
+         {8, 7, 35}, {9, 8, 35}},
+        {{1, 0, 35}, {2, 1, 35}, {3, 2, 35}, {4, 3, 35}, {5, 4, 35}, {6, 5, 35}, {7, 5, 35}, {8, 6, 35},
+         {8, 7, 35}, {9, 8, 35}},
+        {{1, 0, 35}, {2, 0, 35}, {3, 1, 35}, {4, 2, 35}, {5, 3, 20}, {5, 4, 22}, {6, 5, 35}, {7, 5, 35},
+         {8, 6, 35}, {8, 7, 35}, {9, 8, 35}, {10, 9, 35}, {11, 10, 28}},
+        {{1, 0, 35}, {2, 0, 35}, {3, 0, 35}, {4, 3, 35}, {5, 4, 35}, {6, 5, 35}, {7, 6, 35}, {8, 7, 35},
+         {9, 8, 35}, {10, 9, 35}, {11, 10, 35}, {12, 11, 28}},
     };
-    for (const auto& [stage, expected] : cases) {
-        SCOPED_TRACE(stage);
-        const auto all = bodies(stage);
-        ASSERT_EQ(all.size(), expected.size());
-        for (const auto& b : all) {
-            SCOPED_TRACE(b.order);
-            EXPECT_EQ(restsOn(all, b), expected[b.order - 1]);
-            // Built bottom-up: nothing is created before what carries it.
-            for (const auto& [under, len] : expected[b.order - 1]) EXPECT_LT(under, b.order);
-        }
-    }
+    zelvo::test::expectContacts(level(), expected);
 }
 
 // No start overlap anywhere, and the only contacts are the resting ones:
@@ -194,10 +143,11 @@ TEST(Level7Data, PilesStartWithoutOverlapOrStrayContact) {
     for (int stage = 1; stage <= 6; ++stage) {
         SCOPED_TRACE(stage);
         const auto all = bodies(stage);
+        const auto contacts = zelvo::test::contactsOf(level(), stage);
         auto liesOn = [&](const Body& top, const Body& under) {
-            const auto r = restsOn(all, top);
-            return std::any_of(r.begin(), r.end(),
-                               [&](const auto& e) { return e.first == under.order; });
+            return std::any_of(contacts.begin(), contacts.end(), [&](const auto& c) {
+                return std::get<0>(c) == top.order && std::get<1>(c) == under.order;
+            });
         };
         for (std::size_t i = 0; i < all.size(); ++i) {
             EXPECT_LE(all[i].bottom(), kFloorTop + kEps) << "order " << all[i].order;

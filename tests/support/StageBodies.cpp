@@ -371,7 +371,6 @@ void expectStagePlacements(const LevelData& level, std::span<const StagePlacemen
 
 void expectBodiesFollowTables(const LevelData& level,
                               std::span<const std::vector<StageRow>, 6> tables) {
-    const int slotCount = static_cast<int>(level.slots.size());
     for (int s = 1; s <= 6; ++s) {
         const auto bodies = stageBodies(level, s);
         const auto& rows = tables[s - 1];
@@ -381,10 +380,6 @@ void expectBodiesFollowTables(const LevelData& level,
             const auto& b = bodies[i];
             const auto& r = rows[i];
             EXPECT_EQ(b.slot, r.slot);
-            EXPECT_EQ(b.symbol, r.symbol);
-            if (r.kind != Kind::Head && b.slot >= 1 && b.slot <= slotCount) {
-                EXPECT_EQ(level.slots[b.slot - 1].removable, r.kind == Kind::Removable);
-            }
             EXPECT_EQ(b.left(), kStageCentre + r.x0);
             EXPECT_EQ(b.right(), kStageCentre + r.x1);
             EXPECT_EQ(b.top(), r.y0);

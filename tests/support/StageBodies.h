@@ -190,13 +190,11 @@ void expectLoads(const LevelData& level, std::span<const Load> rows);
 // ---------------------------------------------------------------------------
 // Stage tables as levels five, six and seven give them.
 
-enum class Kind { Removable, Fixed, Head };
-
-// One row of a stage table: x offsets from the centre, y absolute.
+// One row of a stage table, in creation order: the slot (kHead for the head
+// piece) and the extents of its body, x as offsets from the centre, y absolute.
+// Its symbol and removability are the slot table's.
 struct StageRow {
     int slot;
-    std::string_view symbol;
-    Kind kind;
     double x0, x1, y0, y1;
 };
 
