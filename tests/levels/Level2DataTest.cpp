@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -38,8 +39,6 @@ const LevelData& level() { return zelvo::level2Data(); }
 std::vector<Body> boxes(int stage) { return stageBodies(level(), stage); }
 
 const Body& find(const std::vector<Body>& all, int slot) { return bodyOfSlotOrThrow(all, slot); }
-
-bool interiorsOverlap(const Body& a, const Body& b) { return zelvo::test::penetration(a, b) > kEps; }
 
 // ---------------------------------------------------------------------------
 
@@ -121,13 +120,13 @@ TEST(Level2Data, StartOverlapsAreExactlyTheIntendedOnes) {
         {6, {{1, 2, 405, 415, 395, 430}, {3, 4, 405, 415, 360, 395},
              {kHead, 14, 392, 415, 90, 98}}},
     };
+    std::set<std::tuple<int, int, int>> want;
     for (const auto& [stage, expected] : cases) {
         SCOPED_TRACE(stage);
         const auto all = boxes(stage);
-        std::set<std::pair<int, int>> want, got;
         for (const auto& o : expected) {
             SCOPED_TRACE(testing::Message() << o.a << " vs " << o.b);
-            want.insert(std::minmax(o.a, o.b));
+            want.insert({stage, std::min(o.a, o.b), std::max(o.a, o.b)});
             const Body& a = find(all, o.a);
             const Body& b = find(all, o.b);
             EXPECT_DOUBLE_EQ(std::max(a.left(), b.left()), o.x0);
@@ -135,12 +134,8 @@ TEST(Level2Data, StartOverlapsAreExactlyTheIntendedOnes) {
             EXPECT_DOUBLE_EQ(std::max(a.top(), b.top()), o.y0);
             EXPECT_DOUBLE_EQ(std::min(a.bottom(), b.bottom()), o.y1);
         }
-        for (std::size_t i = 0; i < all.size(); ++i)
-            for (std::size_t j = i + 1; j < all.size(); ++j)
-                if (interiorsOverlap(all[i], all[j])) got.insert(std::minmax(all[i].slot, all[j].slot));
-        EXPECT_EQ(got, want);
-        for (const auto& b : all) EXPECT_LE(b.bottom(), kFloorTop + kEps) << "slot " << b.slot;
     }
+    zelvo::test::expectOnlyTheseStartOverlaps(level(), want);
 }
 
 // What the piles' descriptions say stands on what, edge to edge.

@@ -176,8 +176,7 @@ TEST(Level3Data, EachBodyRestsOnWhatItShould) {
 }
 
 TEST(Level3Data, OnlyStage3PlankStartsOverlappingItsTips) {
-    const std::set<std::tuple<int, int, int>> expected = {{3, 12, 19}, {3, 13, 19}};
-    expectOnlyTheseStartOverlaps(data(), expected);
+    expectOnlyTheseStartOverlaps(data(), {{3, 12, 19}, {3, 13, 19}});
 }
 
 // Centre of mass of a carried load, as an offset from c, to the stated rounding.

@@ -196,9 +196,8 @@ TEST(Level4Data, EachBodyRestsOnWhatItShould) {
     expectSupports(data(), rows);
 }
 
-TEST(Level4Data, OnlyStage4HeadStartsOverlappingPiece7) {
-    const std::set<std::tuple<int, int, int>> expected = {{4, kHead, 7}};
-    expectOnlyTheseStartOverlaps(data(), expected);
+TEST(Level4Data, OnlyStage4HeadStartsOverlappingPiece7AndBesidePiece6) {
+    expectOnlyTheseStartOverlaps(data(), {{4, kHead, 7}}, {{4, kHead, 6}});
 }
 
 // Centre of mass of a carried load, as an offset from c, to the stated rounding.

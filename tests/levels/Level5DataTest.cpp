@@ -149,27 +149,14 @@ TEST(Level5Data, EveryBodyRestsExactlyOnWhatItsTableNames) {
 }
 
 TEST(Level5Data, OnlyStageTwosHeadPieceStartsInsideAnotherBodyAndNothingTouchesSideways) {
-    for (int s = 1; s <= 6; ++s) {
-        const auto bodies = stageBodies(level(), s);
-        for (std::size_t i = 0; i < bodies.size(); ++i)
-            for (std::size_t j = i + 1; j < bodies.size(); ++j) {
-                const auto &a = bodies[i], &b = bodies[j];
-                double xo = overlap(a.xSpan(), b.xSpan());
-                double yo = overlap(a.ySpan(), b.ySpan());
-                if (yo <= 0 || xo < 0) continue;
-                SCOPED_TRACE("stage " + std::to_string(s) + " orders " + std::to_string(i + 1) +
-                             " and " + std::to_string(j + 1));
-                // The right hand's lower 10 px lie in the plank over its whole width.
-                bool known = s == 2 && a.slot == 11 && b.slot == kHead;
-                EXPECT_TRUE(known) << "overlap or side contact";
-                if (known) {
-                    EXPECT_EQ(yo, 10);
-                    EXPECT_EQ(xo, b.right() - b.left());
-                }
-            }
-    }
+    expectOnlyTheseStartOverlaps(level(), {{2, kHead, 11}});
+    // The right hand's lower 10 px lie in the plank over its whole width.
+    const auto bodies = stageBodies(level(), 2);
+    const Body& plank = bodyOfSlot(bodies, 11);
+    const Body& hand = bodyOfSlot(bodies, kHead);
+    EXPECT_EQ(overlap(plank.ySpan(), hand.ySpan()), 10);
+    EXPECT_EQ(overlap(plank.xSpan(), hand.xSpan()), hand.right() - hand.left());
 }
-
 TEST(Level5Data, HeadPiecesStartWhereTheLevelSays) {
     const HeadStart expected[] = {
         {1, 168, 225, 205, 372}, {2, 155, 200, 230, 382.5}, {3, 155, 190, 240, 385},

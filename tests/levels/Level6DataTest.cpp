@@ -150,21 +150,7 @@ TEST(Level6Data, EveryBodyRestsExactlyOnWhatItsTableNames) {
     expectContacts(level(), expected);
 }
 
-TEST(Level6Data, NoBodyStartsInsideOrBesideAnother) {
-    for (int s = 1; s <= 6; ++s) {
-        const auto bodies = stageBodies(level(), s);
-        for (std::size_t i = 0; i < bodies.size(); ++i)
-            for (std::size_t j = i + 1; j < bodies.size(); ++j) {
-                const auto &a = bodies[i], &b = bodies[j];
-                double xo = overlap(a.xSpan(), b.xSpan());
-                double yo = overlap(a.ySpan(), b.ySpan());
-                EXPECT_FALSE(yo > 0 && xo >= 0)
-                    << "stage " << s << ": orders " << i + 1 << " and " << j + 1
-                    << " overlap or touch side by side";
-            }
-    }
-}
-
+TEST(Level6Data, NoBodyStartsInsideOrBesideAnother) { expectOnlyTheseStartOverlaps(level(), {}); }
 TEST(Level6Data, HeadPiecesStartWhereTheLevelSays) {
     const HeadStart expected[] = {
         {1, 200, 255, 175, 380}, {2, 174, 220, 210, 382.5}, {3, 90, 125, 305, 385},

@@ -139,29 +139,7 @@ TEST(Level7Data, EachBodyRestsExactlyOnWhatItsRowNames) {
 
 // No start overlap anywhere, and the only contacts are the resting ones:
 // side-by-side bodies and the hexagons' side corners touch nothing.
-TEST(Level7Data, PilesStartWithoutOverlapOrStrayContact) {
-    for (int stage = 1; stage <= 6; ++stage) {
-        SCOPED_TRACE(stage);
-        const auto all = bodies(stage);
-        const auto contacts = zelvo::test::contactsOf(level(), stage);
-        auto liesOn = [&](const Body& top, const Body& under) {
-            return std::any_of(contacts.begin(), contacts.end(), [&](const auto& c) {
-                return std::get<0>(c) == top.order && std::get<1>(c) == under.order;
-            });
-        };
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            EXPECT_LE(all[i].bottom(), kFloorTop + kEps) << "order " << all[i].order;
-            for (std::size_t j = i + 1; j < all.size(); ++j) {
-                SCOPED_TRACE(testing::Message() << all[i].order << " vs " << all[j].order);
-                const double depth = penetration(all[i], all[j]);
-                EXPECT_LE(depth, kEps);
-                if (!liesOn(all[i], all[j]) && !liesOn(all[j], all[i])) {
-                    EXPECT_LT(depth, -kEps) << "bodies touch without resting";
-                }
-            }
-        }
-    }
-}
+TEST(Level7Data, PilesStartWithoutOverlapOrStrayContact) { zelvo::test::expectOnlyTheseStartOverlaps(level(), {}); }
 
 TEST(Level7Data, StageSixMiddleHexagonClearsTheSidePosts) {
     const auto all = bodies(6);

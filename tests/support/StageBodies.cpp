@@ -255,19 +255,33 @@ void expectSupports(const LevelData& level, std::span<const Support> rows) {
     }
 }
 
-void expectOnlyTheseStartOverlaps(const LevelData& level,
-                                  const std::set<std::tuple<int, int, int>>& expected) {
+void expectOnlyTheseStartOverlaps(const LevelData& level, const std::set<std::tuple<int, int, int>>& expected,
+                                  const std::set<std::tuple<int, int, int>>& sideBySide) {
     for (int n = 1; n <= 6; ++n) {
-        Pile p(level, n);
-        const auto& b = p.bodies();
-        for (std::size_t i = 0; i < b.size(); ++i)
+        const auto b = stageBodies(level, n);
+        const auto contacts = contactsOf(level, n);
+        auto restsOn = [&](const Body& upper, const Body& lower) {
+            return std::any_of(contacts.begin(), contacts.end(), [&](const Contact& c) {
+                return std::get<0>(c) == upper.order && std::get<1>(c) == lower.order;
+            });
+        };
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            EXPECT_LE(b[i].bottom(), kFloorTop + Pile::kTolerance)
+                << "stage " << n << " body " << b[i].slot << " starts in the floor";
             for (std::size_t j = i + 1; j < b.size(); ++j) {
-                int lo = std::min(b[i].slot, b[j].slot), hi = std::max(b[i].slot, b[j].slot);
-                // Bodies that only touch do not overlap.
-                const bool overlapping = penetration(b[i], b[j]) > Pile::kTolerance;
+                const int lo = std::min(b[i].slot, b[j].slot), hi = std::max(b[i].slot, b[j].slot);
+                const double depth = penetration(b[i], b[j]);
+                const bool overlapping = depth > Pile::kTolerance;
                 EXPECT_EQ(overlapping, expected.count({n, lo, hi}) == 1)
                     << "stage " << n << " bodies " << lo << " and " << hi;
+                // Bodies that touch rest one on the other, but for the few that
+                // the level sets side by side.
+                const bool touching = !overlapping && depth > -Pile::kTolerance;
+                const bool resting = restsOn(b[i], b[j]) || restsOn(b[j], b[i]);
+                EXPECT_EQ(touching && !resting, sideBySide.count({n, lo, hi}) == 1)
+                    << "stage " << n << " bodies " << lo << " and " << hi << " side by side";
             }
+        }
     }
 }
 

@@ -182,9 +182,11 @@ struct Load {
 void expectFacts(const LevelData& level, std::span<const Fact> facts);
 // And that the rows name every body of every stage.
 void expectSupports(const LevelData& level, std::span<const Support> rows);
-// Exactly these (stage, lower id, higher id) start with their interiors overlapping.
-void expectOnlyTheseStartOverlaps(const LevelData& level,
-                                  const std::set<std::tuple<int, int, int>>& expected);
+// Exactly these (stage, lower slot, higher slot) start with their interiors
+// overlapping, and exactly the sideBySide ones touch without one resting on the
+// other; no body starts in the floor.
+void expectOnlyTheseStartOverlaps(const LevelData& level, const std::set<std::tuple<int, int, int>>& expected,
+                                  const std::set<std::tuple<int, int, int>>& sideBySide = {});
 void expectLoads(const LevelData& level, std::span<const Load> rows);
 
 // ---------------------------------------------------------------------------
