@@ -117,8 +117,8 @@ const Body& bodyOfSlotOrThrow(const std::vector<Body>& bodies, int slot);
 double penetration(const Body& a, const Body& b);
 
 // ---------------------------------------------------------------------------
-// Piles measured as levels three and four describe them: x as offsets from c,
-// heights equal to within kTolerance, and a tip on an edge counted as a support.
+// Piles measured as facts, as levels two to four describe them: x as offsets
+// from c, heights equal to within kTolerance, and a tip on an edge counted as a support.
 
 class Pile {
 public:
@@ -190,7 +190,8 @@ void expectOnlyTheseStartOverlaps(const LevelData& level, const std::set<std::tu
 void expectLoads(const LevelData& level, std::span<const Load> rows);
 
 // ---------------------------------------------------------------------------
-// Stage tables as levels five, six and seven give them.
+// Piles as stage tables, as levels five to seven give them: every body in
+// creation order, and every contact with the length of edge it shares.
 
 // One row of a stage table, in creation order: the slot (kHead for the head
 // piece) and the extents of its body, x as offsets from the centre, y absolute.
