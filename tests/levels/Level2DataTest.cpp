@@ -19,18 +19,18 @@ using zelvo::test::bodyOfSlotOrThrow;
 using zelvo::test::expectPolygonVertices;
 using zelvo::test::expectSlotTable;
 using zelvo::test::expectStagePlacements;
+using zelvo::test::kFloorTop;
+using zelvo::test::kHead;
+using zelvo::test::overlap;
+using zelvo::test::Pile;
 using zelvo::test::PolygonVertices;
 using zelvo::test::rect;
 using zelvo::test::SlotSymbol;
-using zelvo::test::StagePlacement;
-using zelvo::test::kFloorTop;
-using zelvo::test::kHead;
-using zelvo::test::Pile;
-using zelvo::test::overlap;
 using zelvo::test::stageBodies;
+using zelvo::test::StagePlacement;
 
 constexpr double kEps = 1e-9;
-constexpr int kFloor = zelvo::test::Pile::kFloor;  // what a body on the floor rests on
+constexpr int kFloor = Pile::kFloor;  // what a body on the floor rests on
 
 const LevelData& level() { return zelvo::level2Data(); }
 

@@ -17,8 +17,6 @@ namespace {
 using zelvo::LevelData;
 using zelvo::Point;
 using zelvo::test::Body;
-using zelvo::test::kFloorTop;
-using zelvo::test::penetration;
 using zelvo::test::rect;
 using zelvo::test::Stretch;
 
