@@ -3,6 +3,8 @@
 // loss counter that levels two to seven write on every tick of a stage.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "levels/Levels.h"
 #include "support/Shortcuts.h"
 
@@ -28,6 +30,7 @@ struct LevelPlaces {
     const char* menuButton;
     Place menuButtonAt;
 };
+void PrintTo(const LevelPlaces& p, std::ostream* os) { *os << "level " << p.level; }
 
 const LevelPlaces kPlaces[] = {
     {1, false, {650, 15}, {655, 5}, {720.95, 455.95}, {420, 0}, {240, 0}, {400, 430}, {400, 430}, "BtnBack", {700, 50}},
