@@ -165,29 +165,27 @@ TEST(Level5Data, HeadPiecesStartWhereTheLevelSays) {
     expectHeadStarts(level(), expected);
 }
 
+// Overhangs (how far the upper body's edges stand out past the lower's), side
+// gaps and apexes, x as offsets from c.
 TEST(Level5Data, PilesKeepTheirNearValuesGapsAndApexes) {
-    const Overhang overhangs[] = {
-        {2, 11, 8, 45, 40},      // fixed plank on the post alone
-        {3, kHead, 8, 0, -10},   // flush left, 10 px short on the right
-        {5, 11, 9, 42, 43},      // c - 57: centre c + 3 over the post's c + 2.5
-        {5, kHead, 10, 0, 19},
-        {6, kHead, 4, 2, 17},    // c - 17
-        {1, 1, 7, 0, {}},        // squares flush with the plank's ends
-        {1, 2, 7, {}, 0},
+    using M = Measure;
+    const Fact facts[] = {
+        {2, M::InsetLeft, 11, 8, 45}, {2, M::InsetRight, 11, 8, 40},  // fixed plank on the post alone
+        {3, M::InsetLeft, kHead, 8, 0}, {3, M::InsetRight, kHead, 8, -10},  // flush left, 10 px short on the right
+        {5, M::InsetLeft, 11, 9, 42}, {5, M::InsetRight, 11, 9, 43},  // c - 57: centre c + 3 over the post's c + 2.5
+        {5, M::InsetLeft, kHead, 10, 0}, {5, M::InsetRight, kHead, 10, 19},
+        {6, M::InsetLeft, kHead, 4, 2}, {6, M::InsetRight, kHead, 4, 17},  // c - 17
+        {1, M::InsetLeft, 1, 7, 0}, {1, M::InsetRight, 2, 7, 0},  // squares flush with the plank's ends
+        {5, M::HGap, 3, 10, 5}, {5, M::HGap, 10, 4, 5},  // the narrowest side gaps
+        {4, M::HGap, 8, 9, 25}, {4, M::HGap, 9, 10, 20},
+        {3, M::TipX, 6, 0, -42.5}, {3, M::TipY, 6, 0, 325},
+        {3, M::TipX, 5, 0, 42.5}, {3, M::TipY, 5, 0, 325},
+        {4, M::TipX, 6, 0, -42.5}, {4, M::TipY, 6, 0, 225},
+        {4, M::TipX, 5, 0, 42.5}, {4, M::TipY, 5, 0, 225},
+        {6, M::TipX, 6, 0, -42.5}, {6, M::TipY, 6, 0, 395},
+        {6, M::TipX, 5, 0, 42.5}, {6, M::TipY, 5, 0, 395},
     };
-    expectOverhangs(level(), overhangs);
-
-    const Gap gaps[] = {
-        {5, 3, 10, 5}, {5, 10, 4, 5},  // the narrowest side gaps
-        {4, 8, 9, 25}, {4, 9, 10, 20},
-    };
-    expectGaps(level(), gaps);
-
-    const Apex apexes[] = {  // x from the centre
-        {3, 6, -42.5, 325}, {3, 5, 42.5, 325}, {4, 6, -42.5, 225},
-        {4, 5, 42.5, 225},  {6, 6, -42.5, 395}, {6, 5, 42.5, 395},
-    };
-    expectApexes(level(), apexes, kStageCentre);
+    expectFacts(level(), facts);
 }
 
 }  // namespace

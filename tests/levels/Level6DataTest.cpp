@@ -164,33 +164,37 @@ TEST(Level6Data, HeadPiecesStartWhereTheLevelSays) {
     expectHeadStarts(level(), expected);
 }
 
+// Overhangs (how far the upper body's edges stand out past the lower's), side
+// gaps and apexes, x as offsets from c.
 TEST(Level6Data, PilesKeepTheirNearValuesGapsAndApexes) {
-    const Overhang overhangs[] = {
-        {1, 11, 1, 45, 40},  {1, kHead, 4, 5, 15},  // head at c - 20
-        {3, 7, 9, 60, 55},   {4, 7, 9, 60, 55},   {5, 7, 2, 60, 55},   {6, 8, 4, 60, 55},
-        {4, 11, 2, 45, 40},  {6, 11, 2, 45, 40},
-        {5, 8, 9, 0, {}},    {5, 8, 10, {}, 0},    // flush with both posts' outer edges
-        {6, 7, 9, 15, {}},   {6, 7, 10, {}, 15},
-        {2, 7, 1, 0, {}},    {2, 7, 2, {}, 2},     // right-hand squares at c + 38
-        {2, 8, 3, 0, {}},    {2, 8, 4, {}, 2},
-        {2, 11, 5, 0, {}},   {2, 11, 6, {}, 0},
-        {3, 5, 7, 0, {}},    {3, 6, 7, {}, 0},
-        {5, 5, 8, 0, {}},    {5, 6, 8, {}, 0},
-        {6, 5, 8, 0, {}},    {6, 6, 8, {}, 0},
-        {4, 5, 11, 0, {}},   {4, 6, 11, {}, 0},
-        {6, 9, 11, 0, {}},   {6, 10, 11, {}, 0},
+    using M = Measure;
+    const Fact facts[] = {
+        {1, M::InsetLeft, 11, 1, 45}, {1, M::InsetRight, 11, 1, 40},
+        {1, M::InsetLeft, kHead, 4, 5}, {1, M::InsetRight, kHead, 4, 15},  // head at c - 20
+        {3, M::InsetLeft, 7, 9, 60}, {3, M::InsetRight, 7, 9, 55},
+        {4, M::InsetLeft, 7, 9, 60}, {4, M::InsetRight, 7, 9, 55},
+        {5, M::InsetLeft, 7, 2, 60}, {5, M::InsetRight, 7, 2, 55},
+        {6, M::InsetLeft, 8, 4, 60}, {6, M::InsetRight, 8, 4, 55},
+        {4, M::InsetLeft, 11, 2, 45}, {4, M::InsetRight, 11, 2, 40},
+        {6, M::InsetLeft, 11, 2, 45}, {6, M::InsetRight, 11, 2, 40},
+        {5, M::InsetLeft, 8, 9, 0}, {5, M::InsetRight, 8, 10, 0},  // flush with both posts' outer edges
+        {6, M::InsetLeft, 7, 9, 15}, {6, M::InsetRight, 7, 10, 15},
+        {2, M::InsetLeft, 7, 1, 0}, {2, M::InsetRight, 7, 2, 2},  // right-hand squares at c + 38
+        {2, M::InsetLeft, 8, 3, 0}, {2, M::InsetRight, 8, 4, 2},
+        {2, M::InsetLeft, 11, 5, 0}, {2, M::InsetRight, 11, 6, 0},
+        {3, M::InsetLeft, 5, 7, 0}, {3, M::InsetRight, 6, 7, 0},
+        {5, M::InsetLeft, 5, 8, 0}, {5, M::InsetRight, 6, 8, 0},
+        {6, M::InsetLeft, 5, 8, 0}, {6, M::InsetRight, 6, 8, 0},
+        {4, M::InsetLeft, 5, 11, 0}, {4, M::InsetRight, 6, 11, 0},
+        {6, M::InsetLeft, 9, 11, 0}, {6, M::InsetRight, 10, 11, 0},
+        {3, M::HGap, 5, 1, 25}, {3, M::HGap, 1, 6, 20}, {4, M::HGap, 5, 10, 10},
+        {4, M::HGap, 10, 6, 5}, {5, M::HGap, 9, 10, 80}, {6, M::HGap, 9, 10, 50},
+        {2, M::TipX, 5, 0, -42.5}, {2, M::TipY, 5, 0, 255},
+        {2, M::TipX, 6, 0, 42.5}, {2, M::TipY, 6, 0, 255},
+        {3, M::TipX, 5, 0, -57.5}, {3, M::TipY, 5, 0, 260},
+        {3, M::TipX, 6, 0, 57.5}, {3, M::TipY, 6, 0, 260},
     };
-    expectOverhangs(level(), overhangs);
-
-    const Gap gaps[] = {
-        {3, 5, 1, 25}, {3, 1, 6, 20}, {4, 5, 10, 10}, {4, 10, 6, 5}, {5, 9, 10, 80}, {6, 9, 10, 50},
-    };
-    expectGaps(level(), gaps);
-
-    const Apex apexes[] = {  // x absolute, c = 400
-        {2, 5, 357.5, 255}, {2, 6, 442.5, 255}, {3, 5, 342.5, 260}, {3, 6, 457.5, 260},
-    };
-    expectApexes(level(), apexes, 0);
+    expectFacts(level(), facts);
 }
 
 }  // namespace

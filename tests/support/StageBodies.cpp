@@ -425,40 +425,4 @@ void expectHeadStarts(const LevelData& level, std::span<const HeadStart> rows) {
     }
 }
 
-void expectOverhangs(const LevelData& level, std::span<const Overhang> rows) {
-    for (const auto& o : rows) {
-        SCOPED_TRACE("stage " + std::to_string(o.stage) + " slot " + std::to_string(o.upper) +
-                     " on " + std::to_string(o.lower));
-        const auto bodies = stageBodies(level, o.stage);
-        const auto &u = bodyOfSlot(bodies, o.upper), &l = bodyOfSlot(bodies, o.lower);
-        if (o.left) {
-            EXPECT_EQ(l.left() - u.left(), *o.left);
-        }
-        if (o.right) {
-            EXPECT_EQ(u.right() - l.right(), *o.right);
-        }
-    }
-}
-
-void expectGaps(const LevelData& level, std::span<const Gap> rows) {
-    for (const auto& g : rows) {
-        SCOPED_TRACE("stage " + std::to_string(g.stage) + " slot " + std::to_string(g.leftSlot));
-        const auto bodies = stageBodies(level, g.stage);
-        EXPECT_EQ(bodyOfSlot(bodies, g.rightSlot).left() - bodyOfSlot(bodies, g.leftSlot).right(),
-                  g.gap);
-    }
-}
-
-void expectApexes(const LevelData& level, std::span<const Apex> rows, double xFrom) {
-    for (const auto& a : rows) {
-        SCOPED_TRACE("stage " + std::to_string(a.stage) + " slot " + std::to_string(a.slot));
-        const auto bodies = stageBodies(level, a.stage);
-        const auto& b = bodyOfSlot(bodies, a.slot);
-        const auto top = b.topEdge();
-        EXPECT_EQ(top.lo, top.hi) << "a single apex";
-        EXPECT_EQ(top.lo, xFrom + a.x);
-        EXPECT_EQ(b.top(), a.y);
-    }
-}
-
 }  // namespace zelvo::test

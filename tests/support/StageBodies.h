@@ -213,31 +213,11 @@ struct HeadStart {
     double top, bottom, aboveFloor, originX;
 };
 
-// How far an upper body sticks out past the one beneath it (negative: inset).
-struct Overhang {
-    int stage, upper, lower;
-    std::optional<double> left, right;  // empty: not a stated fact
-};
-
-struct Gap {
-    int stage, leftSlot, rightSlot;
-    double gap;
-};
-
-struct Apex {
-    int stage, slot;
-    double x, y;
-};
-
 // Table s - 1 for stage s, in creation order.
 void expectBodiesFollowTables(const LevelData& level,
                               std::span<const std::vector<StageRow>, 6> tables);
 // Table s - 1 for stage s; nothing lies on a body created after it.
 void expectContacts(const LevelData& level, std::span<const std::vector<Contact>, 6> tables);
 void expectHeadStarts(const LevelData& level, std::span<const HeadStart> rows);
-void expectOverhangs(const LevelData& level, std::span<const Overhang> rows);
-void expectGaps(const LevelData& level, std::span<const Gap> rows);
-// The rows' x measured from xFrom: kStageCentre, or 0 for absolute x.
-void expectApexes(const LevelData& level, std::span<const Apex> rows, double xFrom);
 
 }  // namespace zelvo::test
