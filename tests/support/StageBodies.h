@@ -117,8 +117,8 @@ const Body& bodyOfSlotOrThrow(const std::vector<Body>& bodies, int slot);
 double penetration(const Body& a, const Body& b);
 
 // ---------------------------------------------------------------------------
-// Piles measured as facts, as levels two to four describe them: x as offsets
-// from c, heights equal to within kTolerance, and a tip on an edge counted as a support.
+// Piles measured as facts: x as offsets from c, heights equal to within
+// kTolerance, and a tip on an edge counted as a support.
 
 class Pile {
 public:
