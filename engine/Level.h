@@ -2,9 +2,9 @@
 // and by clicks. A level module is this class bound to one level's data.
 //
 // Operations, by where they are defined:
-//   Level.cpp       entry, setupWorld, state
-//   StageSetup.cpp  setupStage1 ... setupStage6
-//   Tick.cpp        newFrameListener
+//   Level.cpp       entry, setupWorld, state, and the scene helpers make, addAt, onClick, drop
+//   StageSetup.cpp  setupStage1 ... setupStage6, and makeBody
+//   Tick.cpp        newFrameListener, and the lose and reveal it calls
 //   Removal.cpp     removeBox
 //   Teardown.cpp    tearDownStage, startTryAgain, startStage2
 //   Menus.cpp       setupMenu, galery, closeGalery, startGame, ending, backToMenu

@@ -34,23 +34,23 @@ void Level::setupStage(int n) {
     const ScreenPositions& sp = data_.screenPositions;
     const double W = width();
 
-    // 1. Counters.
+    // Counters start afresh, so a stage tried again plays as its first try did.
     _gameOverTime = kLossCounter;
     _gameRun = true;
     _goalTimer = kWinTimer;
     _jumlahBox = s.allowance;
     _posStage = n;
 
-    // 2. Presence flags: exactly the slots this stage places.
+    // Only the slots this stage places are present: the tick moves and tests no others.
     for (auto& slot : _box) slot.present = false;
     for (const BoxPlacement& p : s.placements) _box.at(static_cast<std::size_t>(p.slot - 1)).present = true;
 
-    // 3. Heads-up pictures.
+    // Heads-up pictures go on before the texts, so the numbers are drawn on them.
     _conSprite = addAt("conSprite", W / 2, 0);
     _txLevel = addAt("textLevelSprite", 30, 15);
     _sisaBox = addAt("sisaBoxSprite", sp.sisaBoxX, 15);
 
-    // 4. Text format of both heads-up texts.
+    // Both heads-up texts share one format.
     _format = TextFormat{};
     _format.size = 28;
     _format.bold = true;
@@ -58,7 +58,7 @@ void Level::setupStage(int n) {
     _format.align = "center";
     _format.font = "Comic Sans MS";
 
-    // 5, 6. Removals left and stage number; the tick writes them.
+    // Removals left and the stage number; the tick writes their texts.
     auto field = [this](double w, double h, double fx, double fy) {
         auto t = std::make_shared<TextField>();
         t->width = w;
@@ -72,19 +72,20 @@ void Level::setupStage(int n) {
     _textField = field(200, 100, sp.textFieldX, 5);
     _textField2 = field(50, 50, 120, 5);
 
-    // 7. Background, under everything.
+    // The background goes under everything set up before it.
     _bgSprite = make("BgSprite");
     _bgSprite->x = -350;
     _bgSprite->y = -18;
     insertAtBottom(_bgSprite);
 
-    // 8. Floor: a static rectangle, its picture left where it is created.
+    // The floor is a static rectangle; its picture stays where it is created.
     static constexpr Point kFloor[] = {{0, 0}, {2000, 0}, {2000, 88}, {0, 88}};
     _floorSprite = make("boxSprite");
     addChild(_floorSprite);
     _floor = makeBody(kFloor, -400, 430, false);
 
-    // 9. Blocks in creation order; only removable slots answer clicks.
+    // Blocks in the order of the table, which is the order they are drawn in; only
+    // removable slots answer clicks.
     for (const BoxPlacement& p : s.placements) {
         const BoxSlot& def = data_.slots[static_cast<std::size_t>(p.slot - 1)];
         BoxSlotState& slot = _box[static_cast<std::size_t>(p.slot - 1)];
@@ -98,7 +99,7 @@ void Level::setupStage(int n) {
         slot.body = makeBody(data_.polygonOf(def.symbol), originX(p.originX), p.originY, true);
     }
 
-    // 10. Head piece of stage n.
+    // The head piece goes on after the blocks, so it is drawn on the pile.
     const std::string head(kHeadSymbols[static_cast<std::size_t>(n - 1)]);
     auto& headSprite = _headSprite[static_cast<std::size_t>(n - 1)];
     headSprite = make(head);
@@ -106,7 +107,8 @@ void Level::setupStage(int n) {
     _headBody[static_cast<std::size_t>(n - 1)] =
         makeBody(data_.polygonOf(head), originX(s.headOriginX), s.headOriginY, true);
 
-    // 11 to 15. Scroll, leaves and the buttons, parked until their event.
+    // The scroll and the buttons wait off screen until a win or a loss calls them; the
+    // leaves go in front of the pile.
     _scrImage = addAt("movScroll", kParked, kParked);
     _daunSprite = addAt("daunSprite", -12, 390);
     _tryAgainBtn = addAt("buttonTryAgain", kParked, kParked);
@@ -121,7 +123,7 @@ void Level::setupStage(int n) {
     _btnReset = addAt("BtnResetSprite", sp.btnResetX, 455.95);
     onClick(_btnReset, "startTryAgain", &Level::startTryAgain);
 
-    // 16. Registered once however often a set-up asks.
+    // Registered once however often a set-up asks.
     stage_->onTick(this, "newFrameListener", [this](const Event& e) { newFrameListener(e); });
 }
 

@@ -11,12 +11,12 @@ constexpr std::string_view kRevealLabels[6] = {"lv2", "lv3", "lv4", "lv5", "lv6"
 }  // namespace
 
 void Level::newFrameListener(const Event&) {
+    // The order is part of the rules: each step reads what the steps before it left.
     if (data_.printLossCounter && stage_) stage_->trace().line(std::to_string(_gameOverTime));
 
-    // 1. Physics.
     if (world_) world_->step(kStepSeconds, kStepIterations, kStepIterations);
 
-    // 2. Click cool-down.
+    // The cool-down between two removals.
     if (_klik) {
         --_reload;
         if (_reload <= 0) {
@@ -25,43 +25,43 @@ void Level::newFrameListener(const Event&) {
         }
     }
 
-    // 3. The stage's tests read the pictures as the previous tick left them.
+    // The stage's tests read the pictures as the previous tick left them.
     if (_posStage == 0) return;
     const std::size_t i = static_cast<std::size_t>(_posStage - 1);
     MovieClip& headSprite = *_headSprite[i];
     b2Body* headBody = _headBody[i];
     const bool onFloor = headSprite.hitTestObject(*_floorSprite);
 
-    // 4. Loss by the floor.
+    // Loss by the floor.
     if (onFloor && !_gameOver) {
         if (--_gameOverTime == 0) lose();
     }
-    // 5. Win by rest.
+    // Win by rest.
     if (_jumlahBox == 0 && !headBody->IsAwake() && _gameRun && !onFloor) {
         _goalTanda = true;
         _gameRun = false;
     }
-    // 6. Win by the timer; its ticks need not follow one another.
+    // Win by the timer; its ticks need not follow one another.
     if (_jumlahBox == 0 && _gameRun && !onFloor) {
         if (--_goalTimer <= 0) {
             _goalTanda = true;
             _gameRun = false;
         }
     }
-    // 7. The reveal counts the win's own tick.
+    // The reveal counts the win's own tick.
     if (_goalTanda && !_gameOver) {
         if (--_goal <= 0) reveal();
     }
-    // 8. Loss by leaving the band, even after a loss.
+    // Loss by leaving the band, even after a loss.
     if (headSprite.x < kBandLeft || headSprite.x > kBandRight) {
         if (--_gameOverTime == 0) lose();
     }
 
-    // 9. Heads-up display.
+    // Heads-up display.
     _textField->text = std::to_string(_jumlahBox);
     _textField2->text = std::to_string(_posStage);
 
-    // 10. Pictures follow their bodies.
+    // Pictures follow their bodies last, so the next tick tests what the player saw.
     const double r = PhysiVals::Ratio;
     auto copy = [r](MovieClip& pic, const b2Body* body) {
         pic.x = body->GetPosition().x * r;

@@ -108,7 +108,8 @@ void Renderer::drawObject(const DisplayObject& obj, const Affine& parent) {
 void Renderer::drawText(const TextField& field, const Affine& m) {
     if (field.text.empty()) return;
     const TextFormat& f = field.defaultTextFormat;
-    auto key = std::make_tuple(&field, field.text, f.color, static_cast<int>(f.size), f.font);
+    auto key = std::make_tuple(&field, field.text, f.color, static_cast<int>(f.size), f.font, f.bold,
+                               field.multiline, field.width);
     Cached& c = texts_[key];
     if (!c.texture) {
         TTF_Font* ttf = font(f.font, static_cast<int>(f.size), f.bold);

@@ -43,7 +43,9 @@ private:
     SDL_Renderer* renderer_;
     std::uint64_t frame_ = 0;
     std::map<std::uint64_t, Cached> textures_;  // by bitmap id
-    std::map<std::tuple<const TextField*, std::string, std::uint32_t, int, std::string>, Cached> texts_;
+    // By field and everything that changes its pixels: text, colour, size, family, bold, wrapping and width.
+    std::map<std::tuple<const TextField*, std::string, std::uint32_t, int, std::string, bool, bool, double>, Cached>
+        texts_;
     std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;
 };
 

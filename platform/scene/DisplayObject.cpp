@@ -46,7 +46,10 @@ void Container::addChild(const std::shared_ptr<DisplayObject>& child) {
 }
 
 void Container::addChildAt(const std::shared_ptr<DisplayObject>& child, std::size_t index) {
-    if (!child || child.get() == this) return;
+    if (!child) return;
+    // The container itself, or one above it, would close the tree into a circle.
+    for (const DisplayObject* o = this; o; o = o->parent_)
+        if (o == child.get()) return;
     auto keep = child;
     const bool wasOnStage = child->stage() != nullptr;
     if (child->parent_) {

@@ -36,7 +36,8 @@ public:
     virtual Rect localBounds() const { return {}; }
     // Whether the pointer can land on this object (pictures yes, texts no).
     virtual bool takesPointer() const { return true; }
-    // Whether a point in own coordinates lands on the picture: within its bounds.
+    // Whether a point in own coordinates lands on the picture: here within its bounds;
+    // a drawn symbol narrows it to its opaque pixels.
     virtual bool hitsLocal(double lx, double ly) const { return localBounds().contains(lx, ly); }
     // Own bounds and the children's, in own coordinates.
     virtual Rect contentBounds() const { return localBounds(); }
@@ -90,7 +91,8 @@ class Container : public DisplayObject {
 public:
     ~Container() override;
 
-    // Adds on top; a child of another container moves here.
+    // Adds on top; a child of another container moves here. The container
+    // itself or one above it is refused.
     void addChild(const std::shared_ptr<DisplayObject>& child);
     void addChildAt(const std::shared_ptr<DisplayObject>& child, std::size_t index);
     void insertAtBottom(const std::shared_ptr<DisplayObject>& child) { addChildAt(child, 0); }

@@ -1,6 +1,9 @@
-// Where each level puts its screen furniture at 800 x 480, and the debug line of
-// the loss counter that levels two to seven write on every tick of a stage.
+// What sets the seven levels apart, in one table: where each puts its screen
+// furniture at 800 x 480 and how its record reads, and the debug line of the
+// loss counter that levels two to seven write on every tick of a stage.
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include "levels/Levels.h"
 #include "support/Shortcuts.h"
@@ -16,6 +19,7 @@ struct Place {
 
 struct LevelPlaces {
     int level;
+    bool originsFromCentre;  // its tables give origin x as offsets from the centre
     Place removalsLabel;   // sisaBoxSprite
     Place removalsText;    // the removals-left text field
     Place reset;
@@ -26,15 +30,16 @@ struct LevelPlaces {
     const char* menuButton;
     Place menuButtonAt;
 };
+void PrintTo(const LevelPlaces& p, std::ostream* os) { *os << "level " << p.level; }
 
 const LevelPlaces kPlaces[] = {
-    {1, {650, 15}, {655, 5}, {720.95, 455.95}, {420, 0}, {240, 0}, {400, 430}, {400, 430}, "BtnBack", {700, 50}},
-    {2, {670, 15}, {670, 5}, {720.95, 455.95}, {420, 10}, {250, 0}, {400, 430}, {400, 430}, "BtnBack", {700, 50}},
-    {3, {660, 15}, {660, 5}, {720, 455.95}, {420, 60}, {235, 0}, {390, 430}, {400, 430}, "BtnBack", {700, 50}},
-    {4, {660, 15}, {660, 5}, {720, 455.95}, {420, 60}, {235, 0}, {390, 430}, {400, 430}, "BtnMenu", {700, 50}},
-    {5, {660, 15}, {660, 5}, {720, 455.95}, {420, 60}, {235, 0}, {390, 430}, {400, 430}, "BtnMenu", {700, 50}},
-    {6, {660, 15}, {660, 5}, {720, 455.95}, {420, 60}, {235, 0}, {390, 430}, {400, 430}, "BtnBack", {700, 50}},
-    {7, {660, 15}, {660, 5}, {720, 455.95}, {420, 60}, {235, 0}, {390, 430}, {400, 430}, "BtnBack", {700, 50}},
+    {1, false, {650, 15}, {655, 5}, {720.95, 455.95}, {420, 0}, {240, 0}, {400, 430}, {400, 430}, "BtnBack", {700, 50}},
+    {2, false, {670, 15}, {670, 5}, {720.95, 455.95}, {420, 10}, {250, 0}, {400, 430}, {400, 430}, "BtnBack", {700, 50}},
+    {3, true, {660, 15}, {660, 5}, {720, 455.95}, {420, 60}, {235, 0}, {390, 430}, {400, 430}, "BtnBack", {700, 50}},
+    {4, true, {660, 15}, {660, 5}, {720, 455.95}, {420, 60}, {235, 0}, {390, 430}, {400, 430}, "BtnMenu", {700, 50}},
+    {5, true, {660, 15}, {660, 5}, {720, 455.95}, {420, 60}, {235, 0}, {390, 430}, {400, 430}, "BtnMenu", {700, 50}},
+    {6, true, {660, 15}, {660, 5}, {720, 455.95}, {420, 60}, {235, 0}, {390, 430}, {400, 430}, "BtnBack", {700, 50}},
+    {7, true, {660, 15}, {660, 5}, {720, 455.95}, {420, 60}, {235, 0}, {390, 430}, {400, 430}, "BtnBack", {700, 50}},
 };
 
 #define EXPECT_AT(object, place)                    \
@@ -44,6 +49,12 @@ const LevelPlaces kPlaces[] = {
     } while (0)
 
 class LevelScreenPositions : public ::testing::TestWithParam<LevelPlaces> {};
+
+TEST_P(LevelScreenPositions, TheRecordNamesItsLevelAndHowItsOriginsAreMeasured) {
+    const LevelData& d = levelData(GetParam().level);
+    EXPECT_EQ(d.levelNumber, GetParam().level);  // it names the level's asset folder
+    EXPECT_EQ(d.originXFromCentre, GetParam().originsFromCentre);
+}
 
 // The whole level played through, each stage won at once.
 TEST_P(LevelScreenPositions, EveryScreenPutsItsPicturesWhereTheLevelSays) {

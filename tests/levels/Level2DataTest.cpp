@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <set>
-#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -17,14 +16,21 @@ namespace {
 using zelvo::LevelData;
 using zelvo::test::Body;
 using zelvo::test::bodyOfSlotOrThrow;
-using zelvo::test::expectConvexClockwise;
+using zelvo::test::expectPolygonVertices;
+using zelvo::test::expectSlotTable;
+using zelvo::test::expectStagePlacements;
 using zelvo::test::kFloorTop;
 using zelvo::test::kHead;
 using zelvo::test::overlap;
+using zelvo::test::Pile;
+using zelvo::test::PolygonVertices;
+using zelvo::test::rect;
+using zelvo::test::SlotSymbol;
 using zelvo::test::stageBodies;
+using zelvo::test::StagePlacement;
 
 constexpr double kEps = 1e-9;
-constexpr int kFloor = -1;  // what a body on the floor rests on
+constexpr int kFloor = Pile::kFloor;  // what a body on the floor rests on
 
 const LevelData& level() { return zelvo::level2Data(); }
 
@@ -34,121 +40,38 @@ std::vector<Body> boxes(int stage) { return stageBodies(level(), stage); }
 
 const Body& find(const std::vector<Body>& all, int slot) { return bodyOfSlotOrThrow(all, slot); }
 
-// Slots (kFloor for the floor) whose top edge the body's bottom edge lies on.
-std::set<int> restsOn(const std::vector<Body>& all, const Body& b) {
-    std::set<int> out;
-    if (std::abs(b.bottom() - kFloorTop) < kEps) out.insert(kFloor);
-    for (const auto& o : all)
-        if (&o != &b && std::abs(o.top() - b.bottom()) < kEps &&
-            overlap(b.xSpan(), o.xSpan()) > kEps)
-            out.insert(o.slot);
-    return out;
-}
-
-bool interiorsOverlap(const Body& a, const Body& b) {
-    return overlap(a.xSpan(), b.xSpan()) > kEps && overlap(a.ySpan(), b.ySpan()) > kEps;
-}
-
 // ---------------------------------------------------------------------------
 
-TEST(Level2Data, LevelWideValues) {
-    const LevelData& d = level();
-    EXPECT_EQ(d.levelNumber, 2);
-    EXPECT_FALSE(d.originXFromCentre);
-    EXPECT_TRUE(d.printLossCounter);
-    EXPECT_EQ(d.menuBtnSymbol, "BtnBack");
-    const auto& sp = d.screenPositions;
-    EXPECT_DOUBLE_EQ(sp.sisaBoxX, 670);
-    EXPECT_DOUBLE_EQ(sp.textFieldX, 670);
-    EXPECT_DOUBLE_EQ(sp.btnResetX, 720.95);
-    EXPECT_DOUBLE_EQ(sp.galeryScrollFromBottom, 470);
-    EXPECT_DOUBLE_EQ(sp.revealScrollFromRight, 550);
-    EXPECT_DOUBLE_EQ(sp.stage2BtnFromCentre, 0);
-    // Where those land on 800 by 480.
-    EXPECT_DOUBLE_EQ(480 - sp.galeryScrollFromBottom, 10);
-    EXPECT_DOUBLE_EQ(800 - sp.revealScrollFromRight, 250);
+TEST(Level2Data, SlotsCarryTheirSymbolAndOnlySlotElevenIsFixed) {
+    const SlotSymbol rows[] = {
+        {"kotak1Sprite", true}, {"kotak1Sprite", true}, {"kotak1Sprite", true}, {"kotak1Sprite", true},
+        {"kotak2Sprite", true}, {"kotak2Sprite", true}, {"kotak3Sprite", true}, {"kotak3Sprite", true},
+        {"kotak4Sprite", true}, {"kotak4Sprite", true}, {"kotak5Sprite", false}, {"kotak6Sprite", true},
+        {"kotak6Sprite", true}, {"kotak6Sprite", true}, {"kotak6Sprite", true},
+    };
+    expectSlotTable(level(), rows);
 }
 
-// The slot table, with the stages that create each slot.
-TEST(Level2Data, SlotTableAndTheStagesThatCreateEachSlot) {
-    struct Case { std::string_view symbol; bool removable; std::set<int> stages; };
-    const Case expected[] = {
-        {"kotak1Sprite", true, {1, 2, 3, 4, 5, 6}},  {"kotak1Sprite", true, {1, 2, 3, 4, 5, 6}},
-        {"kotak1Sprite", true, {1, 2, 3, 6}},        {"kotak1Sprite", true, {1, 2, 6}},
-        {"kotak2Sprite", true, {1}},                 {"kotak2Sprite", true, {}},
-        {"kotak3Sprite", true, {}},                  {"kotak3Sprite", true, {}},
-        {"kotak4Sprite", true, {1, 3, 4, 5, 6}},     {"kotak4Sprite", true, {2, 3, 4, 5}},
-        {"kotak5Sprite", false, {1, 2, 3, 4, 5, 6}}, {"kotak6Sprite", true, {2, 3, 4, 5, 6}},
-        {"kotak6Sprite", true, {2, 3, 4, 5, 6}},     {"kotak6Sprite", true, {2, 3, 4, 5, 6}},
-        {"kotak6Sprite", true, {4, 5, 6}},
+TEST(Level2Data, PolygonsAreThisLevelsRectangles) {
+    const PolygonVertices rows[] = {
+        {"kotak1Sprite", rect(35, 35)},   {"kotak2Sprite", rect(35, 35)},  {"kotak4Sprite", rect(150, 35)},
+        {"kotak5Sprite", rect(120, 35)},  {"kotak6Sprite", rect(35, 100)}, {"kotak3Sprite", rect(35, 35)},
+        {"TngKananSprite", rect(35, 46)}, {"TngKiriSprite", rect(25, 35)}, {"badanSprite", rect(40, 28)},
+        {"kakiKananSprite", rect(28, 39)}, {"kakiKiriSprite", rect(28, 39)},
     };
-    const auto slots = level().slots;
-    ASSERT_EQ(slots.size(), std::size(expected));
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        const int slot = static_cast<int>(i + 1);
-        SCOPED_TRACE(slot);
-        EXPECT_EQ(slots[i].number, slot);
-        EXPECT_EQ(slots[i].symbol, expected[i].symbol);
-        EXPECT_EQ(slots[i].removable, expected[i].removable);
-        EXPECT_EQ(zelvo::test::stagesPlacing(level(), slot), expected[i].stages);
-    }
-}
-
-TEST(Level2Data, PolygonsAreClockwiseRectanglesFromZero) {
-    struct Case { std::string_view symbol; double w, h; };
-    const Case cases[] = {
-        {"kotak1Sprite", 35, 35},   {"kotak2Sprite", 35, 35},  {"kotak4Sprite", 150, 35},
-        {"kotak5Sprite", 120, 35},  {"kotak6Sprite", 35, 100}, {"kotak3Sprite", 35, 35},
-        {"TngKananSprite", 35, 46}, {"TngKiriSprite", 25, 35}, {"badanSprite", 40, 28},
-        {"kakiKananSprite", 28, 39}, {"kakiKiriSprite", 28, 39},
-    };
-    EXPECT_EQ(level().polygons.size(), std::size(cases));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.symbol);
-        const auto poly = level().polygonOf(c.symbol);
-        ASSERT_EQ(poly.size(), 4u);
-        expectConvexClockwise(poly);
-        const Body shape{.polygon = poly};
-        EXPECT_DOUBLE_EQ(shape.left(), 0);
-        EXPECT_DOUBLE_EQ(shape.top(), 0);
-        EXPECT_DOUBLE_EQ(shape.right(), c.w);
-        EXPECT_DOUBLE_EQ(shape.bottom(), c.h);
-    }
+    expectPolygonVertices(level(), rows);
 }
 
 TEST(Level2Data, StagesPlaceTheirSlotsOnceWithOneFixedPlank) {
-    struct Case { int stage; int allowance; std::set<int> present; double headX, headY; };
-    const Case cases[] = {
-        {1, 6, {1, 2, 3, 4, 5, 9, 11}, 360, 220},
-        {2, 8, {1, 2, 3, 4, 10, 11, 12, 13, 14}, 410, 119},
-        {3, 8, {1, 2, 3, 9, 10, 11, 12, 13, 14}, 410, 120},
-        {4, 8, {1, 2, 9, 10, 11, 12, 13, 14, 15}, 395, 148},
-        {5, 8, {1, 2, 9, 10, 11, 12, 13, 14, 15}, 392, 94},
-        {6, 9, {1, 2, 3, 4, 9, 11, 12, 13, 14, 15}, 392, 59},
+    const StagePlacement rows[6] = {
+        {6, {1, 2, 3, 4, 5, 9, 11}, 360, 220},
+        {8, {1, 2, 3, 4, 10, 11, 12, 13, 14}, 410, 119},
+        {8, {1, 2, 3, 9, 10, 11, 12, 13, 14}, 410, 120},
+        {8, {1, 2, 9, 10, 11, 12, 13, 14, 15}, 395, 148},
+        {8, {1, 2, 9, 10, 11, 12, 13, 14, 15}, 392, 94},
+        {9, {1, 2, 3, 4, 9, 11, 12, 13, 14, 15}, 392, 59},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.stage);
-        const auto& s = level().stages[c.stage - 1];
-        std::multiset<int> placed;
-        int removable = 0, fixed = 0;
-        for (const auto& p : s.placements) {
-            ASSERT_GE(p.slot, 1);
-            ASSERT_LE(p.slot, static_cast<int>(level().slots.size()));
-            placed.insert(p.slot);
-            const auto& slot = level().slots[p.slot - 1];
-            (slot.removable ? removable : fixed) += 1;
-            if (!slot.removable) {
-                EXPECT_EQ(slot.symbol, "kotak5Sprite");
-            }
-        }
-        EXPECT_EQ(s.allowance, c.allowance);
-        EXPECT_EQ(s.allowance, removable);
-        EXPECT_EQ(fixed, 1);
-        EXPECT_EQ(std::set<int>(placed.begin(), placed.end()), c.present);
-        EXPECT_EQ(placed.size(), c.present.size()) << "a slot is placed twice";
-        EXPECT_DOUBLE_EQ(s.headOriginX, c.headX);
-        EXPECT_DOUBLE_EQ(s.headOriginY, c.headY);
-    }
+    expectStagePlacements(level(), rows);
 }
 
 // Creation order is drawing order, so it matters even where the piles
@@ -197,13 +120,13 @@ TEST(Level2Data, StartOverlapsAreExactlyTheIntendedOnes) {
         {6, {{1, 2, 405, 415, 395, 430}, {3, 4, 405, 415, 360, 395},
              {kHead, 14, 392, 415, 90, 98}}},
     };
+    std::set<std::tuple<int, int, int>> want;
     for (const auto& [stage, expected] : cases) {
         SCOPED_TRACE(stage);
         const auto all = boxes(stage);
-        std::set<std::pair<int, int>> want, got;
         for (const auto& o : expected) {
             SCOPED_TRACE(testing::Message() << o.a << " vs " << o.b);
-            want.insert(std::minmax(o.a, o.b));
+            want.insert({stage, std::min(o.a, o.b), std::max(o.a, o.b)});
             const Body& a = find(all, o.a);
             const Body& b = find(all, o.b);
             EXPECT_DOUBLE_EQ(std::max(a.left(), b.left()), o.x0);
@@ -211,12 +134,8 @@ TEST(Level2Data, StartOverlapsAreExactlyTheIntendedOnes) {
             EXPECT_DOUBLE_EQ(std::max(a.top(), b.top()), o.y0);
             EXPECT_DOUBLE_EQ(std::min(a.bottom(), b.bottom()), o.y1);
         }
-        for (std::size_t i = 0; i < all.size(); ++i)
-            for (std::size_t j = i + 1; j < all.size(); ++j)
-                if (interiorsOverlap(all[i], all[j])) got.insert(std::minmax(all[i].slot, all[j].slot));
-        EXPECT_EQ(got, want);
-        for (const auto& b : all) EXPECT_LE(b.bottom(), kFloorTop + kEps) << "slot " << b.slot;
     }
+    zelvo::test::expectOnlyTheseStartOverlaps(level(), want);
 }
 
 // What the piles' descriptions say stands on what, edge to edge.
@@ -234,15 +153,14 @@ TEST(Level2Data, BodiesRestOnWhatTheDescriptionsSay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << " slot " << c.slot);
-        const auto all = boxes(c.stage);
-        EXPECT_EQ(restsOn(all, find(all, c.slot)), c.on);
+        EXPECT_EQ(Pile(level(), c.stage).supporters(c.slot), c.on);
     }
 }
 
 // Stage 3 starts fully stacked: every body lies on something.
 TEST(Level2Data, StageThreeHasNoLooseBody) {
-    const auto all = boxes(3);
-    for (const auto& b : all) EXPECT_FALSE(restsOn(all, b).empty()) << "slot " << b.slot;
+    const Pile pile(level(), 3);
+    for (const auto& b : pile.bodies()) EXPECT_FALSE(pile.supporters(b.slot).empty()) << "slot " << b.slot;
 }
 
 // The clearances the piles leave on purpose: gap = b's near edge - a's far edge.
@@ -271,9 +189,7 @@ TEST(Level2Data, StageOneHeadTouchesNothing) {
     EXPECT_LT(head.bottom(), kFloorTop);
     for (const auto& b : all) {
         if (&b == &head) continue;
-        const bool apartX = overlap(head.xSpan(), b.xSpan()) < -kEps;
-        const bool apartY = overlap(head.ySpan(), b.ySpan()) < -kEps;
-        EXPECT_TRUE(apartX || apartY) << "slot " << b.slot;
+        EXPECT_LT(zelvo::test::penetration(head, b), -kEps) << "slot " << b.slot;
     }
 }
 

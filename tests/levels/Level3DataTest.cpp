@@ -19,47 +19,32 @@ constexpr int kFixedSlot = 19;
 
 const LevelData& data() { return level3Data(); }
 
-TEST(Level3Data, RecordAndScreenPositions) {
-    const LevelData& d = data();
-    EXPECT_EQ(d.levelNumber, 3);
-    EXPECT_TRUE(d.originXFromCentre);
-    EXPECT_TRUE(d.printLossCounter);
-    EXPECT_EQ(d.menuBtnSymbol, "BtnBack");
-    const ScreenPositions& s = d.screenPositions;
-    EXPECT_EQ(s.sisaBoxX, 660);
-    EXPECT_EQ(s.textFieldX, 660);
-    EXPECT_EQ(s.btnResetX, 720);  // not 720.95 as in levels one and two
-    EXPECT_EQ(s.galeryScrollFromBottom, 420);
-    EXPECT_EQ(s.revealScrollFromRight, 565);
-    EXPECT_EQ(s.stage2BtnFromCentre, -10);
+TEST(Level3Data, SlotsCarryTheirSymbolAndOnlySlotNineteenIsFixed) {
+    const SlotSymbol rows[] = {
+        {"kotak1Sprite", true}, {"kotak1Sprite", true}, {"kotak1Sprite", true}, {"kotak1Sprite", true},
+        {"kotak1Sprite", true}, {"kotak1Sprite", true}, {"kotak2Sprite", true}, {"kotak2Sprite", true},
+        {"kotak2Sprite", true}, {"kotak2Sprite", true}, {"kotak2Sprite", true}, {"kotak4Sprite", true},
+        {"kotak4Sprite", true}, {"kotak4Sprite", true}, {"kotak4Sprite", true}, {"kotak6Sprite", true},
+        {"kotak6Sprite", true}, {"kotak6Sprite", true}, {"kotak5Sprite", false},
+    };
+    expectSlotTable(data(), rows);
 }
 
-// Slot table with, per slot, the stages that place it.
-TEST(Level3Data, SlotsHaveTheirSymbolRemovabilityAndStages) {
-    const std::set<int> all = {1, 2, 3, 4, 5, 6};
-    const SlotStages rows[] = {
-        {1, "kotak1Sprite", true, all},          {2, "kotak1Sprite", true, all},
-        {3, "kotak1Sprite", true, {2, 6}},       {4, "kotak1Sprite", true, {6}},
-        {5, "kotak1Sprite", true, {6}},          {6, "kotak1Sprite", true, {6}},
-        {7, "kotak2Sprite", true, {3, 4, 5, 6}}, {8, "kotak2Sprite", true, {3, 4, 5}},
-        {9, "kotak2Sprite", true, {5}},          {10, "kotak2Sprite", true, {5}},
-        {11, "kotak2Sprite", true, {5}},         {12, "kotak4Sprite", true, all},
-        {13, "kotak4Sprite", true, all},         {14, "kotak4Sprite", true, {2, 4, 6}},
-        {15, "kotak4Sprite", true, {2, 4, 6}},   {16, "kotak6Sprite", true, all},
-        {17, "kotak6Sprite", true, {2, 3, 4, 5}}, {18, "kotak6Sprite", true, {}},
-        {19, "kotak5Sprite", false, all},
+TEST(Level3Data, PolygonsAreThisLevelsShapes) {
+    const PolygonVertices rows[] = {
+        {"kotak1Sprite", rect(35, 35)},
+        {"kotak2Sprite", rect(35, 100)},
+        {"kotak4Sprite", {{17.5, 0}, {35, 26}, {0, 26}}},
+        {"kotak6Sprite", rect(150, 35)},
+        {"kotak5Sprite", rect(120, 35)},
+        {"kotak3Sprite", rect(35, 35)},
+        {"TngKananSprite", rect(35, 46)},
+        {"TngKiriSprite", rect(25, 35)},
+        {"badanSprite", rect(35, 28)},
+        {"kakiKananSprite", rect(28, 39)},
+        {"kakiKiriSprite", rect(28, 39)},
     };
-    expectSlotsAndTheirStages(data(), rows);
-}
-
-TEST(Level3Data, PolygonsAreConvexClockwiseAndSized) {
-    const SizedPolygon rows[] = {
-        {"kotak1Sprite", 35, 35, 4},   {"kotak2Sprite", 35, 100, 4},  {"kotak4Sprite", 35, 26, 3},
-        {"kotak6Sprite", 150, 35, 4},  {"kotak5Sprite", 120, 35, 4},  {"kotak3Sprite", 35, 35, 4},
-        {"TngKananSprite", 35, 46, 4}, {"TngKiriSprite", 25, 35, 4},  {"badanSprite", 35, 28, 4},
-        {"kakiKananSprite", 28, 39, 4}, {"kakiKiriSprite", 28, 39, 4},
-    };
-    expectSizedPolygons(data(), rows);
+    expectPolygonVertices(data(), rows);
 }
 
 TEST(Level3Data, TriangleTipIsItsTopVertexMidway) {
@@ -74,15 +59,15 @@ TEST(Level3Data, TriangleTipIsItsTopVertexMidway) {
 }
 
 TEST(Level3Data, StagesPlaceTheirSlotsWithMatchingAllowance) {
-    const StageSlots rows[] = {
-        {1, 5, {1, 2, 12, 13, 16, 19}, -17.5},
-        {2, 9, {1, 2, 3, 12, 13, 14, 15, 16, 17, 19}, -17.5},
-        {3, 8, {1, 2, 7, 8, 12, 13, 16, 17, 19}, -17.5},
-        {4, 10, {1, 2, 7, 8, 12, 13, 14, 15, 16, 17, 19}, -17.5},
-        {5, 11, {1, 2, 7, 8, 9, 10, 11, 12, 13, 16, 17, 19}, -17.5},
-        {6, 12, {1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15, 16, 19}, -15},
+    const StagePlacement rows[6] = {
+        {5, {1, 2, 12, 13, 16, 19}, -17.5},
+        {9, {1, 2, 3, 12, 13, 14, 15, 16, 17, 19}, -17.5},
+        {8, {1, 2, 7, 8, 12, 13, 16, 17, 19}, -17.5},
+        {10, {1, 2, 7, 8, 12, 13, 14, 15, 16, 17, 19}, -17.5},
+        {11, {1, 2, 7, 8, 9, 10, 11, 12, 13, 16, 17, 19}, -17.5},
+        {12, {1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15, 16, 19}, -15},
     };
-    expectStagesPlaceTheirSlots(data(), rows, kFixedSlot);
+    expectStagePlacements(data(), rows);
 }
 
 TEST(Level3Data, Stage5CreatesTopTierPost11Third) {
@@ -191,8 +176,7 @@ TEST(Level3Data, EachBodyRestsOnWhatItShould) {
 }
 
 TEST(Level3Data, OnlyStage3PlankStartsOverlappingItsTips) {
-    const std::set<std::tuple<int, int, int>> expected = {{3, 12, 19}, {3, 13, 19}};
-    expectOnlyTheseStartOverlaps(data(), expected);
+    expectOnlyTheseStartOverlaps(data(), {{3, 12, 19}, {3, 13, 19}});
 }
 
 // Centre of mass of a carried load, as an offset from c, to the stated rounding.

@@ -16,48 +16,34 @@ using namespace zelvo::test;
 using M = Measure;
 
 constexpr int kFloor = Pile::kFloor;
-constexpr int kFixedSlot = 13;
 
 const LevelData& data() { return level4Data(); }
 
-TEST(Level4Data, RecordAndScreenPositions) {
-    const LevelData& d = data();
-    EXPECT_EQ(d.levelNumber, 4);
-    EXPECT_TRUE(d.originXFromCentre);
-    EXPECT_TRUE(d.printLossCounter);
-    EXPECT_EQ(d.menuBtnSymbol, "BtnMenu");
-    const ScreenPositions& s = d.screenPositions;
-    EXPECT_EQ(s.sisaBoxX, 660);
-    EXPECT_EQ(s.textFieldX, 660);
-    EXPECT_EQ(s.btnResetX, 720);  // not 720.95 as in levels one and two
-    EXPECT_EQ(s.galeryScrollFromBottom, 420);
-    EXPECT_EQ(s.revealScrollFromRight, 565);
-    EXPECT_EQ(s.stage2BtnFromCentre, -10);
+TEST(Level4Data, SlotsCarryTheirSymbolAndOnlySlotThirteenIsFixed) {
+    const SlotSymbol rows[] = {
+        {"kotak1Sprite", true}, {"kotak1Sprite", true}, {"kotak1Sprite", true}, {"kotak4Sprite", true},
+        {"kotak4Sprite", true}, {"kotak4Sprite", true}, {"kotak4Sprite", true}, {"kotak2Sprite", true},
+        {"kotak2Sprite", true}, {"kotak2Sprite", true}, {"kotak6Sprite", true}, {"kotak6Sprite", true},
+        {"kotak5Sprite", false},
+    };
+    expectSlotTable(data(), rows);
 }
 
-// Slot table with, per slot, the stages that place it.
-TEST(Level4Data, SlotsHaveTheirSymbolRemovabilityAndStages) {
-    const std::set<int> all = {1, 2, 3, 4, 5, 6};
-    const SlotStages rows[] = {
-        {1, "kotak1Sprite", true, all},          {2, "kotak1Sprite", true, all},
-        {3, "kotak1Sprite", true, {2, 6}},       {4, "kotak4Sprite", true, all},
-        {5, "kotak4Sprite", true, all},          {6, "kotak4Sprite", true, {4, 5, 6}},
-        {7, "kotak4Sprite", true, {4, 5, 6}},    {8, "kotak2Sprite", true, {3, 4, 5, 6}},
-        {9, "kotak2Sprite", true, {3, 5, 6}},    {10, "kotak2Sprite", true, {3, 5, 6}},
-        {11, "kotak6Sprite", true, all},         {12, "kotak6Sprite", true, {6}},
-        {13, "kotak5Sprite", false, all},
+TEST(Level4Data, PolygonsAreThisLevelsShapes) {
+    const PolygonVertices rows[] = {
+        {"kotak1Sprite", rect(35, 35)},
+        {"kotak2Sprite", rect(35, 100)},
+        {"kotak4Sprite", {{17.5, 0}, {35, 14.5}, {35, 35}, {0, 35}, {0, 14.5}}},
+        {"kotak6Sprite", rect(150, 35)},
+        {"kotak5Sprite", rect(120, 35)},
+        {"kotak3Sprite", rect(57, 57)},
+        {"TngKananSprite", rect(35, 46)},
+        {"TngKiriSprite", rect(25, 35)},
+        {"badanSprite", rect(55, 55)},
+        {"kakiKananSprite", rect(28, 39)},
+        {"kakiKiriSprite", rect(28, 39)},
     };
-    expectSlotsAndTheirStages(data(), rows);
-}
-
-TEST(Level4Data, PolygonsAreConvexClockwiseAndSized) {
-    const SizedPolygon rows[] = {
-        {"kotak1Sprite", 35, 35, 4},   {"kotak2Sprite", 35, 100, 4},  {"kotak4Sprite", 35, 35, 5},
-        {"kotak6Sprite", 150, 35, 4},  {"kotak5Sprite", 120, 35, 4},  {"kotak3Sprite", 57, 57, 4},
-        {"TngKananSprite", 35, 46, 4}, {"TngKiriSprite", 25, 35, 4},  {"badanSprite", 55, 55, 4},
-        {"kakiKananSprite", 28, 39, 4}, {"kakiKiriSprite", 28, 39, 4},
-    };
-    expectSizedPolygons(data(), rows);
+    expectPolygonVertices(data(), rows);
 }
 
 // Straight sides up to y 14.5, then two roof edges meeting at the tip.
@@ -74,15 +60,15 @@ TEST(Level4Data, FiveSidedPieceHasUprightSidesAndAMidwayTip) {
 }
 
 TEST(Level4Data, StagesPlaceTheirSlotsWithMatchingAllowance) {
-    const StageSlots rows[] = {
-        {1, 5, {1, 2, 4, 5, 11, 13}, -28},
-        {2, 6, {1, 2, 3, 4, 5, 11, 13}, -17.5},
-        {3, 8, {1, 2, 4, 5, 8, 9, 10, 11, 13}, -15},
-        {4, 8, {1, 2, 4, 5, 6, 7, 8, 11, 13}, -25},
-        {5, 10, {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 13}, -15},
-        {6, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, -15},
+    const StagePlacement rows[6] = {
+        {5, {1, 2, 4, 5, 11, 13}, -28},
+        {6, {1, 2, 3, 4, 5, 11, 13}, -17.5},
+        {8, {1, 2, 4, 5, 8, 9, 10, 11, 13}, -15},
+        {8, {1, 2, 4, 5, 6, 7, 8, 11, 13}, -25},
+        {10, {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 13}, -15},
+        {12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, -15},
     };
-    expectStagesPlaceTheirSlots(data(), rows, kFixedSlot);
+    expectStagePlacements(data(), rows);
 }
 
 // Extents, tips, gaps and near values as the piles are described.
@@ -210,9 +196,8 @@ TEST(Level4Data, EachBodyRestsOnWhatItShould) {
     expectSupports(data(), rows);
 }
 
-TEST(Level4Data, OnlyStage4HeadStartsOverlappingPiece7) {
-    const std::set<std::tuple<int, int, int>> expected = {{4, kHead, 7}};
-    expectOnlyTheseStartOverlaps(data(), expected);
+TEST(Level4Data, OnlyStage4HeadStartsOverlappingPiece7AndBesidePiece6) {
+    expectOnlyTheseStartOverlaps(data(), {{4, kHead, 7}}, {{4, kHead, 6}});
 }
 
 // Centre of mass of a carried load, as an offset from c, to the stated rounding.

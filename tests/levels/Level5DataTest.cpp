@@ -15,23 +15,6 @@ using namespace zelvo::test;
 
 const LevelData& level() { return level5Data(); }
 
-TEST(Level5Data, ModuleSettingsPlaceThingsWhereTheLevelSays) {
-    const auto& l = level();
-    EXPECT_EQ(l.levelNumber, 5);
-    EXPECT_EQ(l.menuBtnSymbol, "BtnMenu");
-    EXPECT_TRUE(l.printLossCounter);
-    EXPECT_TRUE(l.originXFromCentre);
-
-    const double W = 800, H = 480;
-    const auto& s = l.screenPositions;
-    EXPECT_EQ(s.sisaBoxX, 660);
-    EXPECT_EQ(s.textFieldX, 660);
-    EXPECT_EQ(s.btnResetX, 720);
-    EXPECT_EQ(H - s.galeryScrollFromBottom, 60);
-    EXPECT_EQ(W - s.revealScrollFromRight, 235);
-    EXPECT_EQ(W / 2 + s.stage2BtnFromCentre, 390);
-}
-
 TEST(Level5Data, SlotsCarryTheirSymbolAndOnlySlotElevenIsFixed) {
     const SlotSymbol expected[] = {
         {"kotak1Sprite", true}, {"kotak1Sprite", true}, {"kotak1Sprite", true},
@@ -42,7 +25,7 @@ TEST(Level5Data, SlotsCarryTheirSymbolAndOnlySlotElevenIsFixed) {
     expectSlotTable(level(), expected);
 }
 
-TEST(Level5Data, PolygonsAreThisLevelsShapesInOrder) {
+TEST(Level5Data, PolygonsAreThisLevelsShapes) {
     const PolygonVertices expected[] = {
         {"kotak1Sprite", rect(35, 35)},
         {"kotak4Sprite", {{17.5, 0}, {35, 14.5}, {35, 35}, {0, 35}, {0, 14.5}}},
@@ -59,12 +42,8 @@ TEST(Level5Data, PolygonsAreThisLevelsShapesInOrder) {
     expectPolygonVertices(level(), expected);
 }
 
-TEST(Level5Data, EveryPolygonIsConvexClockwiseAndAnchoredAtZero) {
-    expectEveryPolygonConvexClockwiseFromZero(level());
-}
-
 TEST(Level5Data, StagesPlaceTheListedSlotsWithOneRemovalPerRemovableBlock) {
-    const PlacedSlots expected[6] = {
+    const StagePlacement expected[6] = {
         {4, {1, 2, 7, 8, 11}},
         {6, {1, 2, 3, 4, 7, 8, 11}},
         {6, {1, 2, 5, 6, 7, 8, 11}},
@@ -75,76 +54,72 @@ TEST(Level5Data, StagesPlaceTheListedSlotsWithOneRemovalPerRemovableBlock) {
     expectStagePlacements(level(), expected);
 }
 
-constexpr auto R = Kind::Removable;
-constexpr auto F = Kind::Fixed;
-constexpr auto H = Kind::Head;
-
 const std::vector<StageRow> kTables[6] = {
     {
-        {8, "kotak2Sprite", R, -15, 20, 330, 430},
-        {7, "kotak6Sprite", R, -75, 75, 295, 330},
-        {1, "kotak1Sprite", R, -75, -40, 260, 295},
-        {2, "kotak1Sprite", R, 40, 75, 260, 295},
-        {11, "kotak5Sprite", F, -60, 60, 225, 260},
-        {kHead, "kotak3Sprite", H, -28, 29, 168, 225},
+        {8, -15, 20, 330, 430},
+        {7, -75, 75, 295, 330},
+        {1, -75, -40, 260, 295},
+        {2, 40, 75, 260, 295},
+        {11, -60, 60, 225, 260},
+        {kHead, -28, 29, 168, 225},
     },
     {
-        {1, "kotak1Sprite", R, -60, -25, 395, 430},
-        {2, "kotak1Sprite", R, 25, 60, 395, 430},
-        {3, "kotak1Sprite", R, -60, -25, 360, 395},
-        {4, "kotak1Sprite", R, 25, 60, 360, 395},
-        {7, "kotak6Sprite", R, -75, 75, 325, 360},
-        {8, "kotak2Sprite", R, -15, 20, 225, 325},
-        {11, "kotak5Sprite", F, -60, 60, 190, 225},
-        {kHead, "TngKananSprite", H, -17.5, 17.5, 155, 200},
+        {1, -60, -25, 395, 430},
+        {2, 25, 60, 395, 430},
+        {3, -60, -25, 360, 395},
+        {4, 25, 60, 360, 395},
+        {7, -75, 75, 325, 360},
+        {8, -15, 20, 225, 325},
+        {11, -60, 60, 190, 225},
+        {kHead, -17.5, 17.5, 155, 200},
     },
     {
-        {1, "kotak1Sprite", R, -75, -40, 395, 430},
-        {2, "kotak1Sprite", R, 40, 75, 395, 430},
-        {7, "kotak6Sprite", R, -75, 75, 360, 395},
-        {6, "kotak4Sprite", R, -60, -25, 325, 360},
-        {5, "kotak4Sprite", R, 25, 60, 325, 360},
-        {11, "kotak5Sprite", F, -60, 60, 290, 325},
-        {8, "kotak2Sprite", R, -15, 20, 190, 290},
-        {kHead, "TngKiriSprite", H, -15, 10, 155, 190},
+        {1, -75, -40, 395, 430},
+        {2, 40, 75, 395, 430},
+        {7, -75, 75, 360, 395},
+        {6, -60, -25, 325, 360},
+        {5, 25, 60, 325, 360},
+        {11, -60, 60, 290, 325},
+        {8, -15, 20, 190, 290},
+        {kHead, -15, 10, 155, 190},
     },
     {
-        {8, "kotak2Sprite", R, -75, -40, 330, 430},
-        {9, "kotak2Sprite", R, -15, 20, 330, 430},
-        {10, "kotak2Sprite", R, 40, 75, 330, 430},
-        {7, "kotak6Sprite", R, -75, 75, 295, 330},
-        {1, "kotak1Sprite", R, -60, -25, 260, 295},
-        {2, "kotak1Sprite", R, 25, 60, 260, 295},
-        {6, "kotak4Sprite", R, -60, -25, 225, 260},
-        {5, "kotak4Sprite", R, 25, 60, 225, 260},
-        {11, "kotak5Sprite", F, -60, 60, 190, 225},
-        {kHead, "badanSprite", H, -25, 30, 135, 190},
+        {8, -75, -40, 330, 430},
+        {9, -15, 20, 330, 430},
+        {10, 40, 75, 330, 430},
+        {7, -75, 75, 295, 330},
+        {1, -60, -25, 260, 295},
+        {2, 25, 60, 260, 295},
+        {6, -60, -25, 225, 260},
+        {5, 25, 60, 225, 260},
+        {11, -60, 60, 190, 225},
+        {kHead, -25, 30, 135, 190},
     },
     {
-        {8, "kotak2Sprite", R, -15, 20, 330, 430},
-        {7, "kotak6Sprite", R, -75, 75, 295, 330},
-        {1, "kotak1Sprite", R, -75, -40, 260, 295},
-        {2, "kotak1Sprite", R, 40, 75, 260, 295},
-        {9, "kotak2Sprite", R, -15, 20, 195, 295},
-        {11, "kotak5Sprite", F, -57, 63, 160, 195},
-        {3, "kotak1Sprite", R, -55, -20, 125, 160},
-        {4, "kotak1Sprite", R, 25, 60, 125, 160},
-        {10, "kotak2Sprite", R, -15, 20, 60, 160},
-        {kHead, "kakiKananSprite", H, -15, 39, 6, 60},
+        {8, -15, 20, 330, 430},
+        {7, -75, 75, 295, 330},
+        {1, -75, -40, 260, 295},
+        {2, 40, 75, 260, 295},
+        {9, -15, 20, 195, 295},
+        {11, -57, 63, 160, 195},
+        {3, -55, -20, 125, 160},
+        {4, 25, 60, 125, 160},
+        {10, -15, 20, 60, 160},
+        {kHead, -15, 39, 6, 60},
     },
     {
-        {6, "kotak4Sprite", R, -60, -25, 395, 430},
-        {5, "kotak4Sprite", R, 25, 60, 395, 430},
-        {11, "kotak5Sprite", F, -60, 60, 360, 395},
-        {8, "kotak2Sprite", R, -60, -25, 260, 360},
-        {9, "kotak2Sprite", R, 25, 60, 260, 360},
-        {7, "kotak6Sprite", R, -75, 75, 225, 260},
-        {1, "kotak1Sprite", R, -75, -40, 190, 225},
-        {2, "kotak1Sprite", R, 40, 75, 190, 225},
-        {10, "kotak2Sprite", R, -15, 20, 125, 225},
-        {3, "kotak1Sprite", R, -15, 20, 90, 125},
-        {4, "kotak1Sprite", R, -15, 20, 55, 90},
-        {kHead, "kakiKiriSprite", H, -17, 37, 1, 55},
+        {6, -60, -25, 395, 430},
+        {5, 25, 60, 395, 430},
+        {11, -60, 60, 360, 395},
+        {8, -60, -25, 260, 360},
+        {9, 25, 60, 260, 360},
+        {7, -75, 75, 225, 260},
+        {1, -75, -40, 190, 225},
+        {2, 40, 75, 190, 225},
+        {10, -15, 20, 125, 225},
+        {3, -15, 20, 90, 125},
+        {4, -15, 20, 55, 90},
+        {kHead, -17, 37, 1, 55},
     },
 };
 
@@ -174,27 +149,14 @@ TEST(Level5Data, EveryBodyRestsExactlyOnWhatItsTableNames) {
 }
 
 TEST(Level5Data, OnlyStageTwosHeadPieceStartsInsideAnotherBodyAndNothingTouchesSideways) {
-    for (int s = 1; s <= 6; ++s) {
-        const auto bodies = stageBodies(level(), s);
-        for (std::size_t i = 0; i < bodies.size(); ++i)
-            for (std::size_t j = i + 1; j < bodies.size(); ++j) {
-                const auto &a = bodies[i], &b = bodies[j];
-                double xo = overlap(a.xSpan(), b.xSpan());
-                double yo = overlap(a.ySpan(), b.ySpan());
-                if (yo <= 0 || xo < 0) continue;
-                SCOPED_TRACE("stage " + std::to_string(s) + " orders " + std::to_string(i + 1) +
-                             " and " + std::to_string(j + 1));
-                // The right hand's lower 10 px lie in the plank over its whole width.
-                bool known = s == 2 && a.slot == 11 && b.slot == kHead;
-                EXPECT_TRUE(known) << "overlap or side contact";
-                if (known) {
-                    EXPECT_EQ(yo, 10);
-                    EXPECT_EQ(xo, b.right() - b.left());
-                }
-            }
-    }
+    expectOnlyTheseStartOverlaps(level(), {{2, kHead, 11}});
+    // The right hand's lower 10 px lie in the plank over its whole width.
+    const auto bodies = stageBodies(level(), 2);
+    const Body& plank = bodyOfSlot(bodies, 11);
+    const Body& hand = bodyOfSlot(bodies, kHead);
+    EXPECT_EQ(overlap(plank.ySpan(), hand.ySpan()), 10);
+    EXPECT_EQ(overlap(plank.xSpan(), hand.xSpan()), hand.right() - hand.left());
 }
-
 TEST(Level5Data, HeadPiecesStartWhereTheLevelSays) {
     const HeadStart expected[] = {
         {1, 168, 225, 205, 372}, {2, 155, 200, 230, 382.5}, {3, 155, 190, 240, 385},
@@ -203,29 +165,27 @@ TEST(Level5Data, HeadPiecesStartWhereTheLevelSays) {
     expectHeadStarts(level(), expected);
 }
 
+// Overhangs (how far the upper body's edges stand out past the lower's), side
+// gaps and apexes, x as offsets from c.
 TEST(Level5Data, PilesKeepTheirNearValuesGapsAndApexes) {
-    const Overhang overhangs[] = {
-        {2, 11, 8, 45, 40},      // fixed plank on the post alone
-        {3, kHead, 8, 0, -10},   // flush left, 10 px short on the right
-        {5, 11, 9, 42, 43},      // c - 57: centre c + 3 over the post's c + 2.5
-        {5, kHead, 10, 0, 19},
-        {6, kHead, 4, 2, 17},    // c - 17
-        {1, 1, 7, 0, {}},        // squares flush with the plank's ends
-        {1, 2, 7, {}, 0},
+    using M = Measure;
+    const Fact facts[] = {
+        {2, M::InsetLeft, 11, 8, 45}, {2, M::InsetRight, 11, 8, 40},  // fixed plank on the post alone
+        {3, M::InsetLeft, kHead, 8, 0}, {3, M::InsetRight, kHead, 8, -10},  // flush left, 10 px short on the right
+        {5, M::InsetLeft, 11, 9, 42}, {5, M::InsetRight, 11, 9, 43},  // c - 57: centre c + 3 over the post's c + 2.5
+        {5, M::InsetLeft, kHead, 10, 0}, {5, M::InsetRight, kHead, 10, 19},
+        {6, M::InsetLeft, kHead, 4, 2}, {6, M::InsetRight, kHead, 4, 17},  // c - 17
+        {1, M::InsetLeft, 1, 7, 0}, {1, M::InsetRight, 2, 7, 0},  // squares flush with the plank's ends
+        {5, M::HGap, 3, 10, 5}, {5, M::HGap, 10, 4, 5},  // the narrowest side gaps
+        {4, M::HGap, 8, 9, 25}, {4, M::HGap, 9, 10, 20},
+        {3, M::TipX, 6, 0, -42.5}, {3, M::TipY, 6, 0, 325},
+        {3, M::TipX, 5, 0, 42.5}, {3, M::TipY, 5, 0, 325},
+        {4, M::TipX, 6, 0, -42.5}, {4, M::TipY, 6, 0, 225},
+        {4, M::TipX, 5, 0, 42.5}, {4, M::TipY, 5, 0, 225},
+        {6, M::TipX, 6, 0, -42.5}, {6, M::TipY, 6, 0, 395},
+        {6, M::TipX, 5, 0, 42.5}, {6, M::TipY, 5, 0, 395},
     };
-    expectOverhangs(level(), overhangs);
-
-    const Gap gaps[] = {
-        {5, 3, 10, 5}, {5, 10, 4, 5},  // the narrowest side gaps
-        {4, 8, 9, 25}, {4, 9, 10, 20},
-    };
-    expectGaps(level(), gaps);
-
-    const Apex apexes[] = {  // x from the centre
-        {3, 6, -42.5, 325}, {3, 5, 42.5, 325}, {4, 6, -42.5, 225},
-        {4, 5, 42.5, 225},  {6, 6, -42.5, 395}, {6, 5, 42.5, 395},
-    };
-    expectApexes(level(), apexes, kStageCentre);
+    expectFacts(level(), facts);
 }
 
 }  // namespace

@@ -16,23 +16,6 @@ using namespace zelvo::test;
 
 const LevelData& level() { return level6Data(); }
 
-TEST(Level6Data, ModuleSettingsPlaceThingsWhereTheLevelSays) {
-    const auto& l = level();
-    EXPECT_EQ(l.levelNumber, 6);
-    EXPECT_EQ(l.menuBtnSymbol, "BtnBack");
-    EXPECT_TRUE(l.printLossCounter);
-    EXPECT_TRUE(l.originXFromCentre);
-
-    const double W = 800, H = 480;
-    const auto& s = l.screenPositions;
-    EXPECT_EQ(s.sisaBoxX, 660);
-    EXPECT_EQ(s.textFieldX, 660);
-    EXPECT_EQ(s.btnResetX, 720);
-    EXPECT_EQ(H - s.galeryScrollFromBottom, 60);
-    EXPECT_EQ(W - s.revealScrollFromRight, 235);
-    EXPECT_EQ(W / 2 + s.stage2BtnFromCentre, 390);
-}
-
 TEST(Level6Data, SlotsCarryTheirSymbolAndOnlySlotElevenIsFixed) {
     const SlotSymbol expected[] = {
         {"kotak1Sprite", true}, {"kotak1Sprite", true}, {"kotak1Sprite", true},
@@ -43,7 +26,7 @@ TEST(Level6Data, SlotsCarryTheirSymbolAndOnlySlotElevenIsFixed) {
     expectSlotTable(level(), expected);
 }
 
-TEST(Level6Data, PolygonsAreThisLevelsShapesInOrder) {
+TEST(Level6Data, PolygonsAreThisLevelsShapes) {
     const PolygonVertices expected[] = {
         {"kotak1Sprite", rect(35, 35)},
         {"kotak4Sprite", {{17.5, 0}, {35, 35}, {0, 35}}},  // the level's only triangle
@@ -60,12 +43,8 @@ TEST(Level6Data, PolygonsAreThisLevelsShapesInOrder) {
     expectPolygonVertices(level(), expected);
 }
 
-TEST(Level6Data, EveryPolygonIsConvexClockwiseAndAnchoredAtZero) {
-    expectEveryPolygonConvexClockwiseFromZero(level());
-}
-
 TEST(Level6Data, StagesPlaceTheListedSlotsWithOneRemovalPerRemovableBlock) {
-    const PlacedSlots expected[6] = {
+    const StagePlacement expected[6] = {
         {4, {1, 2, 3, 4, 11}},
         {8, {1, 2, 3, 4, 5, 6, 7, 8, 11}},
         {6, {1, 5, 6, 7, 9, 10, 11}},
@@ -76,77 +55,73 @@ TEST(Level6Data, StagesPlaceTheListedSlotsWithOneRemovalPerRemovableBlock) {
     expectStagePlacements(level(), expected);
 }
 
-constexpr auto R = Kind::Removable;
-constexpr auto F = Kind::Fixed;
-constexpr auto H = Kind::Head;
-
 const std::vector<StageRow> kTables[6] = {
     {
-        {1, "kotak1Sprite", R, -15, 20, 395, 430},
-        {11, "kotak5Sprite", F, -60, 60, 360, 395},
-        {2, "kotak1Sprite", R, -15, 20, 325, 360},
-        {3, "kotak1Sprite", R, -15, 20, 290, 325},
-        {4, "kotak1Sprite", R, -15, 20, 255, 290},
-        {kHead, "kotak3Sprite", H, -20, 35, 200, 255},
+        {1, -15, 20, 395, 430},
+        {11, -60, 60, 360, 395},
+        {2, -15, 20, 325, 360},
+        {3, -15, 20, 290, 325},
+        {4, -15, 20, 255, 290},
+        {kHead, -20, 35, 200, 255},
     },
     {
-        {1, "kotak1Sprite", R, -75, -40, 395, 430},
-        {2, "kotak1Sprite", R, 38, 73, 395, 430},
-        {7, "kotak6Sprite", R, -75, 75, 360, 395},
-        {3, "kotak1Sprite", R, -75, -40, 325, 360},
-        {4, "kotak1Sprite", R, 38, 73, 325, 360},
-        {8, "kotak6Sprite", R, -75, 75, 290, 325},
-        {5, "kotak4Sprite", R, -60, -25, 255, 290},
-        {6, "kotak4Sprite", R, 25, 60, 255, 290},
-        {11, "kotak5Sprite", F, -60, 60, 220, 255},
-        {kHead, "TngKananSprite", H, -17.5, 17.5, 174, 220},
+        {1, -75, -40, 395, 430},
+        {2, 38, 73, 395, 430},
+        {7, -75, 75, 360, 395},
+        {3, -75, -40, 325, 360},
+        {4, 38, 73, 325, 360},
+        {8, -75, 75, 290, 325},
+        {5, -60, -25, 255, 290},
+        {6, 25, 60, 255, 290},
+        {11, -60, 60, 220, 255},
+        {kHead, -17.5, 17.5, 174, 220},
     },
     {
-        {9, "kotak2Sprite", R, -15, 20, 330, 430},
-        {7, "kotak6Sprite", R, -75, 75, 295, 330},
-        {5, "kotak4Sprite", R, -75, -40, 260, 295},
-        {6, "kotak4Sprite", R, 40, 75, 260, 295},
-        {1, "kotak1Sprite", R, -15, 20, 260, 295},
-        {11, "kotak5Sprite", F, -60, 60, 225, 260},
-        {10, "kotak2Sprite", R, -15, 20, 125, 225},
-        {kHead, "TngKiriSprite", H, -15, 20, 90, 125},
+        {9, -15, 20, 330, 430},
+        {7, -75, 75, 295, 330},
+        {5, -75, -40, 260, 295},
+        {6, 40, 75, 260, 295},
+        {1, -15, 20, 260, 295},
+        {11, -60, 60, 225, 260},
+        {10, -15, 20, 125, 225},
+        {kHead, -15, 20, 90, 125},
     },
     {
-        {9, "kotak2Sprite", R, -15, 20, 330, 430},
-        {7, "kotak6Sprite", R, -75, 75, 295, 330},
-        {1, "kotak1Sprite", R, -15, 20, 260, 295},
-        {2, "kotak1Sprite", R, -15, 20, 225, 260},
-        {11, "kotak5Sprite", F, -60, 60, 190, 225},
-        {10, "kotak2Sprite", R, -15, 20, 90, 190},
-        {5, "kotak4Sprite", R, -60, -25, 155, 190},
-        {6, "kotak4Sprite", R, 25, 60, 155, 190},
-        {kHead, "badanSprite", H, -15, 20, 55, 90},
+        {9, -15, 20, 330, 430},
+        {7, -75, 75, 295, 330},
+        {1, -15, 20, 260, 295},
+        {2, -15, 20, 225, 260},
+        {11, -60, 60, 190, 225},
+        {10, -15, 20, 90, 190},
+        {5, -60, -25, 155, 190},
+        {6, 25, 60, 155, 190},
+        {kHead, -15, 20, 55, 90},
     },
     {
-        {11, "kotak5Sprite", F, -60, 60, 395, 430},
-        {1, "kotak1Sprite", R, -15, 20, 360, 395},
-        {2, "kotak1Sprite", R, -15, 20, 325, 360},
-        {7, "kotak6Sprite", R, -75, 75, 290, 325},
-        {9, "kotak2Sprite", R, -75, -40, 190, 290},
-        {10, "kotak2Sprite", R, 40, 75, 190, 290},
-        {8, "kotak6Sprite", R, -75, 75, 155, 190},
-        {5, "kotak4Sprite", R, -75, -40, 120, 155},
-        {6, "kotak4Sprite", R, 40, 75, 120, 155},
-        {kHead, "kakiKananSprite", H, -15, 13, 116, 155},
+        {11, -60, 60, 395, 430},
+        {1, -15, 20, 360, 395},
+        {2, -15, 20, 325, 360},
+        {7, -75, 75, 290, 325},
+        {9, -75, -40, 190, 290},
+        {10, 40, 75, 190, 290},
+        {8, -75, 75, 155, 190},
+        {5, -75, -40, 120, 155},
+        {6, 40, 75, 120, 155},
+        {kHead, -15, 13, 116, 155},
     },
     {
-        {1, "kotak1Sprite", R, -15, 20, 395, 430},
-        {2, "kotak1Sprite", R, -15, 20, 360, 395},
-        {11, "kotak5Sprite", F, -60, 60, 325, 360},
-        {9, "kotak2Sprite", R, -60, -25, 225, 325},
-        {10, "kotak2Sprite", R, 25, 60, 225, 325},
-        {7, "kotak6Sprite", R, -75, 75, 190, 225},
-        {3, "kotak1Sprite", R, -15, 20, 155, 190},
-        {4, "kotak1Sprite", R, -15, 20, 120, 155},
-        {8, "kotak6Sprite", R, -75, 75, 85, 120},
-        {5, "kotak4Sprite", R, -75, -40, 50, 85},
-        {6, "kotak4Sprite", R, 40, 75, 50, 85},
-        {kHead, "kakiKiriSprite", H, -15, 13, 46, 85},
+        {1, -15, 20, 395, 430},
+        {2, -15, 20, 360, 395},
+        {11, -60, 60, 325, 360},
+        {9, -60, -25, 225, 325},
+        {10, 25, 60, 225, 325},
+        {7, -75, 75, 190, 225},
+        {3, -15, 20, 155, 190},
+        {4, -15, 20, 120, 155},
+        {8, -75, 75, 85, 120},
+        {5, -75, -40, 50, 85},
+        {6, 40, 75, 50, 85},
+        {kHead, -15, 13, 46, 85},
     },
 };
 
@@ -175,21 +150,7 @@ TEST(Level6Data, EveryBodyRestsExactlyOnWhatItsTableNames) {
     expectContacts(level(), expected);
 }
 
-TEST(Level6Data, NoBodyStartsInsideOrBesideAnother) {
-    for (int s = 1; s <= 6; ++s) {
-        const auto bodies = stageBodies(level(), s);
-        for (std::size_t i = 0; i < bodies.size(); ++i)
-            for (std::size_t j = i + 1; j < bodies.size(); ++j) {
-                const auto &a = bodies[i], &b = bodies[j];
-                double xo = overlap(a.xSpan(), b.xSpan());
-                double yo = overlap(a.ySpan(), b.ySpan());
-                EXPECT_FALSE(yo > 0 && xo >= 0)
-                    << "stage " << s << ": orders " << i + 1 << " and " << j + 1
-                    << " overlap or touch side by side";
-            }
-    }
-}
-
+TEST(Level6Data, NoBodyStartsInsideOrBesideAnother) { expectOnlyTheseStartOverlaps(level(), {}); }
 TEST(Level6Data, HeadPiecesStartWhereTheLevelSays) {
     const HeadStart expected[] = {
         {1, 200, 255, 175, 380}, {2, 174, 220, 210, 382.5}, {3, 90, 125, 305, 385},
@@ -203,33 +164,37 @@ TEST(Level6Data, HeadPiecesStartWhereTheLevelSays) {
     expectHeadStarts(level(), expected);
 }
 
+// Overhangs (how far the upper body's edges stand out past the lower's), side
+// gaps and apexes, x as offsets from c.
 TEST(Level6Data, PilesKeepTheirNearValuesGapsAndApexes) {
-    const Overhang overhangs[] = {
-        {1, 11, 1, 45, 40},  {1, kHead, 4, 5, 15},  // head at c - 20
-        {3, 7, 9, 60, 55},   {4, 7, 9, 60, 55},   {5, 7, 2, 60, 55},   {6, 8, 4, 60, 55},
-        {4, 11, 2, 45, 40},  {6, 11, 2, 45, 40},
-        {5, 8, 9, 0, {}},    {5, 8, 10, {}, 0},    // flush with both posts' outer edges
-        {6, 7, 9, 15, {}},   {6, 7, 10, {}, 15},
-        {2, 7, 1, 0, {}},    {2, 7, 2, {}, 2},     // right-hand squares at c + 38
-        {2, 8, 3, 0, {}},    {2, 8, 4, {}, 2},
-        {2, 11, 5, 0, {}},   {2, 11, 6, {}, 0},
-        {3, 5, 7, 0, {}},    {3, 6, 7, {}, 0},
-        {5, 5, 8, 0, {}},    {5, 6, 8, {}, 0},
-        {6, 5, 8, 0, {}},    {6, 6, 8, {}, 0},
-        {4, 5, 11, 0, {}},   {4, 6, 11, {}, 0},
-        {6, 9, 11, 0, {}},   {6, 10, 11, {}, 0},
+    using M = Measure;
+    const Fact facts[] = {
+        {1, M::InsetLeft, 11, 1, 45}, {1, M::InsetRight, 11, 1, 40},
+        {1, M::InsetLeft, kHead, 4, 5}, {1, M::InsetRight, kHead, 4, 15},  // head at c - 20
+        {3, M::InsetLeft, 7, 9, 60}, {3, M::InsetRight, 7, 9, 55},
+        {4, M::InsetLeft, 7, 9, 60}, {4, M::InsetRight, 7, 9, 55},
+        {5, M::InsetLeft, 7, 2, 60}, {5, M::InsetRight, 7, 2, 55},
+        {6, M::InsetLeft, 8, 4, 60}, {6, M::InsetRight, 8, 4, 55},
+        {4, M::InsetLeft, 11, 2, 45}, {4, M::InsetRight, 11, 2, 40},
+        {6, M::InsetLeft, 11, 2, 45}, {6, M::InsetRight, 11, 2, 40},
+        {5, M::InsetLeft, 8, 9, 0}, {5, M::InsetRight, 8, 10, 0},  // flush with both posts' outer edges
+        {6, M::InsetLeft, 7, 9, 15}, {6, M::InsetRight, 7, 10, 15},
+        {2, M::InsetLeft, 7, 1, 0}, {2, M::InsetRight, 7, 2, 2},  // right-hand squares at c + 38
+        {2, M::InsetLeft, 8, 3, 0}, {2, M::InsetRight, 8, 4, 2},
+        {2, M::InsetLeft, 11, 5, 0}, {2, M::InsetRight, 11, 6, 0},
+        {3, M::InsetLeft, 5, 7, 0}, {3, M::InsetRight, 6, 7, 0},
+        {5, M::InsetLeft, 5, 8, 0}, {5, M::InsetRight, 6, 8, 0},
+        {6, M::InsetLeft, 5, 8, 0}, {6, M::InsetRight, 6, 8, 0},
+        {4, M::InsetLeft, 5, 11, 0}, {4, M::InsetRight, 6, 11, 0},
+        {6, M::InsetLeft, 9, 11, 0}, {6, M::InsetRight, 10, 11, 0},
+        {3, M::HGap, 5, 1, 25}, {3, M::HGap, 1, 6, 20}, {4, M::HGap, 5, 10, 10},
+        {4, M::HGap, 10, 6, 5}, {5, M::HGap, 9, 10, 80}, {6, M::HGap, 9, 10, 50},
+        {2, M::TipX, 5, 0, -42.5}, {2, M::TipY, 5, 0, 255},
+        {2, M::TipX, 6, 0, 42.5}, {2, M::TipY, 6, 0, 255},
+        {3, M::TipX, 5, 0, -57.5}, {3, M::TipY, 5, 0, 260},
+        {3, M::TipX, 6, 0, 57.5}, {3, M::TipY, 6, 0, 260},
     };
-    expectOverhangs(level(), overhangs);
-
-    const Gap gaps[] = {
-        {3, 5, 1, 25}, {3, 1, 6, 20}, {4, 5, 10, 10}, {4, 10, 6, 5}, {5, 9, 10, 80}, {6, 9, 10, 50},
-    };
-    expectGaps(level(), gaps);
-
-    const Apex apexes[] = {  // x absolute, c = 400
-        {2, 5, 357.5, 255}, {2, 6, 442.5, 255}, {3, 5, 342.5, 260}, {3, 6, 457.5, 260},
-    };
-    expectApexes(level(), apexes, 0);
+    expectFacts(level(), facts);
 }
 
 }  // namespace

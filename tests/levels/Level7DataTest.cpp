@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <set>
-#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,15 +17,10 @@ namespace {
 using zelvo::LevelData;
 using zelvo::Point;
 using zelvo::test::Body;
-using zelvo::test::expectConvexClockwise;
-using zelvo::test::kFloorTop;
-using zelvo::test::kStageCentre;
-using zelvo::test::overlap;
-using zelvo::test::penetration;
+using zelvo::test::rect;
 using zelvo::test::Stretch;
 
 constexpr double kEps = 1e-9;
-constexpr int kFloor = 0;  // "order" of the floor in support lists
 
 const LevelData& level() { return zelvo::level7Data(); }
 
@@ -47,42 +41,7 @@ double bottomAt(const Body& body, double ax) {
     return best;
 }
 
-// What a body's bottom edge lies on: (order or kFloor, length of shared edge).
-std::set<std::pair<int, double>> restsOn(const std::vector<Body>& all, const Body& b) {
-    std::set<std::pair<int, double>> out;
-    const Stretch bottom = b.bottomEdge(kEps);
-    if (std::abs(b.bottom() - kFloorTop) < kEps) {
-        const double len = overlap(bottom, {-400, 1600});
-        if (len > kEps) out.insert({kFloor, len});
-    }
-    for (const auto& o : all) {
-        if (o.order == b.order || std::abs(o.top() - b.bottom()) > kEps) continue;
-        const double len = overlap(bottom, o.topEdge(kEps));
-        if (len > kEps) out.insert({o.order, len});
-    }
-    return out;
-}
-
 // ---------------------------------------------------------------------------
-
-TEST(Level7Data, LevelWideValues) {
-    const LevelData& d = level();
-    EXPECT_EQ(d.levelNumber, 7);
-    EXPECT_TRUE(d.originXFromCentre);
-    EXPECT_TRUE(d.printLossCounter);
-    EXPECT_EQ(d.menuBtnSymbol, "BtnBack");
-    const auto& sp = d.screenPositions;
-    EXPECT_DOUBLE_EQ(sp.sisaBoxX, 660);
-    EXPECT_DOUBLE_EQ(sp.textFieldX, 660);
-    EXPECT_DOUBLE_EQ(sp.btnResetX, 720);
-    EXPECT_DOUBLE_EQ(sp.galeryScrollFromBottom, 420);
-    EXPECT_DOUBLE_EQ(sp.revealScrollFromRight, 565);
-    EXPECT_DOUBLE_EQ(sp.stage2BtnFromCentre, -10);
-    // Where those land on 800 by 480.
-    EXPECT_DOUBLE_EQ(480 - sp.galeryScrollFromBottom, 60);
-    EXPECT_DOUBLE_EQ(800 - sp.revealScrollFromRight, 235);
-    EXPECT_DOUBLE_EQ(800 / 2 + sp.stage2BtnFromCentre, 390);
-}
 
 TEST(Level7Data, SlotTable) {
     const zelvo::test::SlotSymbol expected[] = {
@@ -94,28 +53,21 @@ TEST(Level7Data, SlotTable) {
     zelvo::test::expectSlotTable(level(), expected);
 }
 
-TEST(Level7Data, PolygonsAreConvexClockwiseAndSized) {
-    struct Case { std::string_view symbol; std::size_t vertices; double w, h; };
-    const Case cases[] = {
-        {"kotak1Sprite", 4, 35, 35},   {"kotak4Sprite", 6, 55, 35},
-        {"kotak6Sprite", 4, 150, 35},  {"kotak2Sprite", 4, 35, 100},
-        {"kotak5Sprite", 4, 120, 35},  {"kotak3Sprite", 4, 55, 55},
-        {"TngKananSprite", 4, 35, 46}, {"TngKiriSprite", 4, 35, 35},
-        {"badanSprite", 4, 35, 35},    {"kakiKananSprite", 4, 28, 39},
-        {"kakiKiriSprite", 4, 28, 39},
+TEST(Level7Data, PolygonsAreThisLevelsShapes) {
+    const zelvo::test::PolygonVertices rows[] = {
+        {"kotak1Sprite", rect(35, 35)},
+        {"kotak4Sprite", {{10, 0}, {45, 0}, {55, 17.5}, {45, 35}, {10, 35}, {0, 17.5}}},
+        {"kotak6Sprite", rect(150, 35)},
+        {"kotak2Sprite", rect(35, 100)},
+        {"kotak5Sprite", rect(120, 35)},
+        {"kotak3Sprite", rect(55, 55)},
+        {"TngKananSprite", rect(35, 46)},
+        {"TngKiriSprite", rect(35, 35)},
+        {"badanSprite", rect(35, 35)},
+        {"kakiKananSprite", rect(28, 39)},
+        {"kakiKiriSprite", rect(28, 39)},
     };
-    EXPECT_EQ(level().polygons.size(), std::size(cases));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.symbol);
-        const auto poly = level().polygonOf(c.symbol);
-        ASSERT_EQ(poly.size(), c.vertices);
-        const Body b{.symbol = c.symbol, .polygon = poly};
-        EXPECT_DOUBLE_EQ(b.left(), 0);
-        EXPECT_DOUBLE_EQ(b.top(), 0);
-        EXPECT_DOUBLE_EQ(b.right(), c.w);
-        EXPECT_DOUBLE_EQ(b.bottom(), c.h);
-        expectConvexClockwise(poly);
-    }
+    zelvo::test::expectPolygonVertices(level(), rows);
 }
 
 TEST(Level7Data, HexagonHasFlatEdgesAndMidHeightCorners) {
@@ -126,149 +78,66 @@ TEST(Level7Data, HexagonHasFlatEdgesAndMidHeightCorners) {
     EXPECT_DOUBLE_EQ(bottomAt(hex, 55), 17.5);
 }
 
-struct StageFacts {
-    int stage;
-    int allowance;
-    std::set<int> present;
-    std::set<int> hexagons;
+TEST(Level7Data, StagesPlaceTheirSlotsOnceWithOneFixedPlank) {
+    const zelvo::test::StagePlacement rows[6] = {
+        {4, {1, 2, 4, 7, 11}},
+        {7, {1, 2, 3, 4, 5, 6, 8, 11}},
+        {7, {1, 2, 4, 5, 7, 8, 9, 11}},
+        {7, {1, 2, 4, 5, 7, 8, 9, 11}},
+        {9, {1, 2, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    };
+    zelvo::test::expectStagePlacements(level(), rows);
+}
+
+// Creation order, and the extents of every body: x as offsets from c, y absolute.
+const std::vector<zelvo::test::StageRow> kTables[6] = {
+    {{11, -60, 60, 395, 430}, {4, -25, 30, 360, 395}, {1, -15, 20, 325, 360},
+     {2, -15, 20, 290, 325}, {7, -75, 75, 255, 290}, {0, -20, 35, 200, 255}},
+    {{4, -85, -30, 395, 430}, {5, 28, 83, 395, 430}, {1, -75, -40, 360, 395},
+     {2, 38, 73, 360, 395}, {11, -60, 60, 325, 360}, {8, -15, 20, 225, 325},
+     {6, -25, 30, 190, 225}, {3, -15, 20, 155, 190}, {0, -17.5, 17.5, 109, 155}},
+    {{11, -60, 60, 395, 430}, {8, -60, -25, 295, 395}, {9, 25, 60, 295, 395},
+     {7, -75, 75, 260, 295}, {4, -25, 30, 225, 260}, {1, -15, 20, 190, 225},
+     {5, -25, 30, 155, 190}, {2, -15, 20, 120, 155}, {0, -15, 20, 85, 120}},
+    {{4, -25, 30, 395, 430}, {1, -15, 20, 360, 395}, {5, -25, 30, 325, 360},
+     {2, -15, 20, 290, 325}, {11, -60, 60, 255, 290}, {8, -60, -25, 155, 255},
+     {9, 25, 60, 155, 255}, {7, -75, 75, 120, 155}, {0, -15, 20, 85, 120}},
+    {{1, -75, -40, 395, 430}, {2, 38, 73, 395, 430}, {4, -85, -30, 360, 395},
+     {5, 28, 83, 360, 395}, {11, -60, 60, 325, 360}, {8, -60, -25, 225, 325},
+     {9, 25, 60, 225, 325}, {7, -75, 75, 190, 225}, {10, -15, 20, 90, 190},
+     {6, -25, 30, 55, 90}, {0, -15, 13, 16, 55}},
+    {{8, -60, -25, 330, 430}, {9, 25, 60, 330, 430}, {10, -15, 20, 330, 430},
+     {4, -25, 30, 295, 330}, {1, -15, 20, 260, 295}, {11, -60, 60, 225, 260},
+     {2, -15, 20, 190, 225}, {5, -25, 30, 155, 190}, {3, -15, 20, 120, 155},
+     {7, -75, 75, 85, 120}, {6, -25, 30, 50, 85}, {0, -15, 13, 11, 50}},
 };
 
-TEST(Level7Data, StagesPlaceTheirSlotsOnceWithOneFixedPlank) {
-    const StageFacts cases[] = {
-        {1, 4, {1, 2, 4, 7, 11}, {4}},
-        {2, 7, {1, 2, 3, 4, 5, 6, 8, 11}, {4, 5, 6}},
-        {3, 7, {1, 2, 4, 5, 7, 8, 9, 11}, {4, 5}},
-        {4, 7, {1, 2, 4, 5, 7, 8, 9, 11}, {4, 5}},
-        {5, 9, {1, 2, 4, 5, 6, 7, 8, 9, 10, 11}, {4, 5, 6}},
-        {6, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {4, 5, 6}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.stage);
-        const auto& s = level().stages[c.stage - 1];
-        std::multiset<int> placed;
-        std::set<int> hexagons;
-        int removable = 0, fixed = 0;
-        for (const auto& p : s.placements) {
-            ASSERT_GE(p.slot, 1);
-            ASSERT_LE(p.slot, static_cast<int>(level().slots.size()));
-            placed.insert(p.slot);
-            const auto& slot = level().slots[p.slot - 1];
-            (slot.removable ? removable : fixed) += 1;
-            if (!slot.removable) {
-                EXPECT_EQ(slot.symbol, "kotak5Sprite");
-            }
-            if (level().polygonOf(slot.symbol).size() == 6) hexagons.insert(p.slot);
-        }
-        EXPECT_EQ(s.allowance, c.allowance);
-        EXPECT_EQ(s.allowance, removable);
-        EXPECT_EQ(fixed, 1);
-        EXPECT_EQ(std::set<int>(placed.begin(), placed.end()), c.present);
-        EXPECT_EQ(placed.size(), c.present.size()) << "a slot is placed twice";
-        EXPECT_EQ(hexagons, c.hexagons);
-    }
-}
+TEST(Level7Data, BodiesCoverWhatTheirRowsSay) { zelvo::test::expectBodiesFollowTables(level(), kTables); }
 
-// Covers x (as offsets from c) and covers y of every row, in creation order.
-struct Row { int slot; double x0, x1, y0, y1; };
-struct StageRows { int stage; std::vector<Row> rows; };
-
-const std::vector<StageRows>& coverTables() {
-    static const std::vector<StageRows> t = {
-        {1, {{11, -60, 60, 395, 430}, {4, -25, 30, 360, 395}, {1, -15, 20, 325, 360},
-             {2, -15, 20, 290, 325}, {7, -75, 75, 255, 290}, {0, -20, 35, 200, 255}}},
-        {2, {{4, -85, -30, 395, 430}, {5, 28, 83, 395, 430}, {1, -75, -40, 360, 395},
-             {2, 38, 73, 360, 395}, {11, -60, 60, 325, 360}, {8, -15, 20, 225, 325},
-             {6, -25, 30, 190, 225}, {3, -15, 20, 155, 190}, {0, -17.5, 17.5, 109, 155}}},
-        {3, {{11, -60, 60, 395, 430}, {8, -60, -25, 295, 395}, {9, 25, 60, 295, 395},
-             {7, -75, 75, 260, 295}, {4, -25, 30, 225, 260}, {1, -15, 20, 190, 225},
-             {5, -25, 30, 155, 190}, {2, -15, 20, 120, 155}, {0, -15, 20, 85, 120}}},
-        {4, {{4, -25, 30, 395, 430}, {1, -15, 20, 360, 395}, {5, -25, 30, 325, 360},
-             {2, -15, 20, 290, 325}, {11, -60, 60, 255, 290}, {8, -60, -25, 155, 255},
-             {9, 25, 60, 155, 255}, {7, -75, 75, 120, 155}, {0, -15, 20, 85, 120}}},
-        {5, {{1, -75, -40, 395, 430}, {2, 38, 73, 395, 430}, {4, -85, -30, 360, 395},
-             {5, 28, 83, 360, 395}, {11, -60, 60, 325, 360}, {8, -60, -25, 225, 325},
-             {9, 25, 60, 225, 325}, {7, -75, 75, 190, 225}, {10, -15, 20, 90, 190},
-             {6, -25, 30, 55, 90}, {0, -15, 13, 16, 55}}},
-        {6, {{8, -60, -25, 330, 430}, {9, 25, 60, 330, 430}, {10, -15, 20, 330, 430},
-             {4, -25, 30, 295, 330}, {1, -15, 20, 260, 295}, {11, -60, 60, 225, 260},
-             {2, -15, 20, 190, 225}, {5, -25, 30, 155, 190}, {3, -15, 20, 120, 155},
-             {7, -75, 75, 85, 120}, {6, -25, 30, 50, 85}, {0, -15, 13, 11, 50}}},
-    };
-    return t;
-}
-
-TEST(Level7Data, BodiesCoverWhatTheirRowsSay) {
-    for (const auto& t : coverTables()) {
-        SCOPED_TRACE(t.stage);
-        const auto all = bodies(t.stage);
-        ASSERT_EQ(all.size(), t.rows.size());
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            SCOPED_TRACE(i + 1);
-            const auto& b = all[i];
-            const auto& r = t.rows[i];
-            EXPECT_EQ(b.slot, r.slot);
-            EXPECT_DOUBLE_EQ(b.left(), kStageCentre + r.x0);
-            EXPECT_DOUBLE_EQ(b.right(), kStageCentre + r.x1);
-            EXPECT_DOUBLE_EQ(b.top(), r.y0);
-            EXPECT_DOUBLE_EQ(b.bottom(), r.y1);
-        }
-    }
-}
-
-// The Rests on column: per body in creation order, what it lies on and how long
-// the shared stretch of edge is.
+// What each body's bottom edge lies on: order numbers, 0 the floor, and the
+// length of the shared edge. Nothing lies on a body created after it.
 TEST(Level7Data, EachBodyRestsExactlyOnWhatItsRowNames) {
-    using R = std::set<std::pair<int, double>>;
-    const std::vector<std::pair<int, std::vector<R>>> cases = {
-        {1, {{{kFloor, 120}}, {{1, 35}}, {{2, 35}}, {{3, 35}}, {{4, 35}}, {{5, 55}}}},
-        {2, {{{kFloor, 35}}, {{kFloor, 35}}, {{1, 35}}, {{2, 35}}, {{3, 20}, {4, 22}},
-             {{5, 35}}, {{6, 35}}, {{7, 35}}, {{8, 32.5}}}},
-        {3, {{{kFloor, 120}}, {{1, 35}}, {{1, 35}}, {{2, 35}, {3, 35}}, {{4, 35}},
-             {{5, 35}}, {{6, 35}}, {{7, 35}}, {{8, 35}}}},
-        {4, {{{kFloor, 35}}, {{1, 35}}, {{2, 35}}, {{3, 35}}, {{4, 35}}, {{5, 35}},
-             {{5, 35}}, {{6, 35}, {7, 35}}, {{8, 35}}}},
-        {5, {{{kFloor, 35}}, {{kFloor, 35}}, {{1, 35}}, {{2, 35}}, {{3, 20}, {4, 22}},
-             {{5, 35}}, {{5, 35}}, {{6, 35}, {7, 35}}, {{8, 35}}, {{9, 35}}, {{10, 28}}}},
-        {6, {{{kFloor, 35}}, {{kFloor, 35}}, {{kFloor, 35}}, {{3, 35}}, {{4, 35}}, {{5, 35}},
-             {{6, 35}}, {{7, 35}}, {{8, 35}}, {{9, 35}}, {{10, 35}}, {{11, 28}}}},
+    using zelvo::test::Contact;
+    const std::vector<Contact> expected[6] = {
+        {{1, 0, 120}, {2, 1, 35}, {3, 2, 35}, {4, 3, 35}, {5, 4, 35}, {6, 5, 55}},
+        {{1, 0, 35}, {2, 0, 35}, {3, 1, 35}, {4, 2, 35}, {5, 3, 20}, {5, 4, 22}, {6, 5, 35}, {7, 6, 35},
+         {8, 7, 35}, {9, 8, 32.5}},
+        {{1, 0, 120}, {2, 1, 35}, {3, 1, 35}, {4, 2, 35}, {4, 3, 35}, {5, 4, 35}, {6, 5, 35}, {7, 6, 35},
+         {8, 7, 35}, {9, 8, 35}},
+        {{1, 0, 35}, {2, 1, 35}, {3, 2, 35}, {4, 3, 35}, {5, 4, 35}, {6, 5, 35}, {7, 5, 35}, {8, 6, 35},
+         {8, 7, 35}, {9, 8, 35}},
+        {{1, 0, 35}, {2, 0, 35}, {3, 1, 35}, {4, 2, 35}, {5, 3, 20}, {5, 4, 22}, {6, 5, 35}, {7, 5, 35},
+         {8, 6, 35}, {8, 7, 35}, {9, 8, 35}, {10, 9, 35}, {11, 10, 28}},
+        {{1, 0, 35}, {2, 0, 35}, {3, 0, 35}, {4, 3, 35}, {5, 4, 35}, {6, 5, 35}, {7, 6, 35}, {8, 7, 35},
+         {9, 8, 35}, {10, 9, 35}, {11, 10, 35}, {12, 11, 28}},
     };
-    for (const auto& [stage, expected] : cases) {
-        SCOPED_TRACE(stage);
-        const auto all = bodies(stage);
-        ASSERT_EQ(all.size(), expected.size());
-        for (const auto& b : all) {
-            SCOPED_TRACE(b.order);
-            EXPECT_EQ(restsOn(all, b), expected[b.order - 1]);
-            // Built bottom-up: nothing is created before what carries it.
-            for (const auto& [under, len] : expected[b.order - 1]) EXPECT_LT(under, b.order);
-        }
-    }
+    zelvo::test::expectContacts(level(), expected);
 }
 
 // No start overlap anywhere, and the only contacts are the resting ones:
 // side-by-side bodies and the hexagons' side corners touch nothing.
-TEST(Level7Data, PilesStartWithoutOverlapOrStrayContact) {
-    for (int stage = 1; stage <= 6; ++stage) {
-        SCOPED_TRACE(stage);
-        const auto all = bodies(stage);
-        auto liesOn = [&](const Body& top, const Body& under) {
-            const auto r = restsOn(all, top);
-            return std::any_of(r.begin(), r.end(),
-                               [&](const auto& e) { return e.first == under.order; });
-        };
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            EXPECT_LE(all[i].bottom(), kFloorTop + kEps) << "order " << all[i].order;
-            for (std::size_t j = i + 1; j < all.size(); ++j) {
-                SCOPED_TRACE(testing::Message() << all[i].order << " vs " << all[j].order);
-                const double depth = penetration(all[i], all[j]);
-                EXPECT_LE(depth, kEps);
-                if (!liesOn(all[i], all[j]) && !liesOn(all[j], all[i])) {
-                    EXPECT_LT(depth, -kEps) << "bodies touch without resting";
-                }
-            }
-        }
-    }
-}
+TEST(Level7Data, PilesStartWithoutOverlapOrStrayContact) { zelvo::test::expectOnlyTheseStartOverlaps(level(), {}); }
 
 TEST(Level7Data, StageSixMiddleHexagonClearsTheSidePosts) {
     const auto all = bodies(6);
@@ -315,21 +184,11 @@ TEST(Level7Data, PostsFlushWithFixedPlankInStagesThreeToFive) {
 }
 
 TEST(Level7Data, HeadPiecesStartHighAndInsideTheBand) {
-    struct Case { int stage; double originX, top, bottom; };
-    const Case cases[] = {
-        {1, 380, 200, 255}, {2, 382.5, 109, 155}, {3, 385, 85, 120},
-        {4, 385, 85, 120},  {5, 385, 16, 55},     {6, 385, 11, 50},
+    const zelvo::test::HeadStart rows[] = {
+        {1, 200, 255, 175, 380}, {2, 109, 155, 275, 382.5}, {3, 85, 120, 310, 385},
+        {4, 85, 120, 310, 385},  {5, 16, 55, 375, 385},     {6, 11, 50, 380, 385},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.stage);
-        const Body head = bodies(c.stage).back();
-        EXPECT_EQ(head.symbol, zelvo::kHeadSymbols[c.stage - 1]);
-        EXPECT_DOUBLE_EQ(head.x, c.originX);
-        EXPECT_DOUBLE_EQ(head.top(), c.top);
-        EXPECT_DOUBLE_EQ(head.bottom(), c.bottom);
-        EXPECT_GT(head.x, -50);
-        EXPECT_LT(head.x, 690);
-    }
+    zelvo::test::expectHeadStarts(level(), rows);
 }
 
 // Stages 1 to 3 name their spans; every stage names its highest point, and

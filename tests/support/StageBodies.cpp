@@ -136,19 +136,6 @@ const Body& bodyOfSlotOrThrow(const std::vector<Body>& bodies, int slot) {
     throw std::out_of_range("slot " + std::to_string(slot) + " not placed");
 }
 
-std::set<int> placedSlots(const LevelData& level, int stage) {
-    std::set<int> out;
-    for (const BoxPlacement& p : level.stages[stage - 1].placements) out.insert(p.slot);
-    return out;
-}
-
-std::set<int> stagesPlacing(const LevelData& level, int slot) {
-    std::set<int> out;
-    for (int s = 1; s <= 6; ++s)
-        if (placedSlots(level, s).count(slot)) out.insert(s);
-    return out;
-}
-
 double penetration(const Body& a, const Body& b) {
     double least = 1e18;
     for (const Body* p : {&a, &b}) {
@@ -245,62 +232,6 @@ double measure(const Pile& p, const Fact& f) {
     return NAN;
 }
 
-void expectSlotsAndTheirStages(const LevelData& level, std::span<const SlotStages> rows) {
-    ASSERT_EQ(level.slots.size(), rows.size());
-    for (const SlotStages& r : rows) {
-        SCOPED_TRACE("slot " + std::to_string(r.slot));
-        const BoxSlot& s = level.slots[r.slot - 1];
-        EXPECT_EQ(s.number, r.slot);
-        EXPECT_EQ(s.symbol, r.symbol);
-        EXPECT_EQ(s.removable, r.removable);
-        EXPECT_EQ(stagesPlacing(level, r.slot), r.stages);
-    }
-}
-
-void expectSizedPolygons(const LevelData& level, std::span<const SizedPolygon> rows) {
-    EXPECT_EQ(level.polygons.size(), rows.size());
-    for (const SizedPolygon& r : rows) {
-        SCOPED_TRACE(std::string(r.symbol));
-        const auto v = level.polygonOf(r.symbol);
-        ASSERT_EQ(v.size(), r.vertices);
-        const Body shape{.polygon = v};
-        EXPECT_EQ(shape.left(), 0);
-        EXPECT_EQ(shape.top(), 0);
-        EXPECT_EQ(shape.right(), r.width);
-        EXPECT_EQ(shape.bottom(), r.height);
-        EXPECT_GT(signedArea(v), 0) << "not clockwise on screen";
-        expectConvexClockwise(v);
-    }
-}
-
-void expectStagesPlaceTheirSlots(const LevelData& level, std::span<const StageSlots> rows,
-                                 int fixedSlot) {
-    for (const StageSlots& r : rows) {
-        SCOPED_TRACE("stage " + std::to_string(r.stage));
-        const StageLayout& s = level.stages[r.stage - 1];
-        EXPECT_EQ(s.allowance, r.allowance);
-        EXPECT_EQ(placedSlots(level, r.stage), r.slots);
-        EXPECT_EQ(s.placements.size(), r.slots.size()) << "a slot placed twice";
-        int removable = 0, fixed = 0;
-        for (const BoxPlacement& p : s.placements) {
-            ASSERT_GE(p.slot, 1);
-            ASSERT_LE(p.slot, static_cast<int>(level.slots.size()));
-            if (level.slots[p.slot - 1].removable) {
-                ++removable;
-            } else {
-                ++fixed;
-                EXPECT_EQ(p.slot, fixedSlot);
-            }
-        }
-        EXPECT_EQ(removable, s.allowance);
-        EXPECT_EQ(fixed, 1);
-        EXPECT_EQ(s.headOriginX, r.headX);
-        // Inside the loss band of -50 to 690.
-        EXPECT_GT(kStageCentre + s.headOriginX, -50);
-        EXPECT_LT(kStageCentre + s.headOriginX, 690);
-    }
-}
-
 void expectFacts(const LevelData& level, std::span<const Fact> facts) {
     for (const Fact& f : facts) {
         SCOPED_TRACE("stage " + std::to_string(f.stage) + ", " + nameOf(f.m) + " of " +
@@ -324,19 +255,33 @@ void expectSupports(const LevelData& level, std::span<const Support> rows) {
     }
 }
 
-void expectOnlyTheseStartOverlaps(const LevelData& level,
-                                  const std::set<std::tuple<int, int, int>>& expected) {
+void expectOnlyTheseStartOverlaps(const LevelData& level, const std::set<std::tuple<int, int, int>>& expected,
+                                  const std::set<std::tuple<int, int, int>>& sideBySide) {
     for (int n = 1; n <= 6; ++n) {
-        Pile p(level, n);
-        const auto& b = p.bodies();
-        for (std::size_t i = 0; i < b.size(); ++i)
+        const auto b = stageBodies(level, n);
+        const auto contacts = contactsOf(level, n);
+        auto restsOn = [&](const Body& upper, const Body& lower) {
+            return std::any_of(contacts.begin(), contacts.end(), [&](const Contact& c) {
+                return std::get<0>(c) == upper.order && std::get<1>(c) == lower.order;
+            });
+        };
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            EXPECT_LE(b[i].bottom(), kFloorTop + Pile::kTolerance)
+                << "stage " << n << " body " << b[i].slot << " starts in the floor";
             for (std::size_t j = i + 1; j < b.size(); ++j) {
-                int lo = std::min(b[i].slot, b[j].slot), hi = std::max(b[i].slot, b[j].slot);
-                // Bodies that only touch do not overlap.
-                const bool overlapping = penetration(b[i], b[j]) > Pile::kTolerance;
+                const int lo = std::min(b[i].slot, b[j].slot), hi = std::max(b[i].slot, b[j].slot);
+                const double depth = penetration(b[i], b[j]);
+                const bool overlapping = depth > Pile::kTolerance;
                 EXPECT_EQ(overlapping, expected.count({n, lo, hi}) == 1)
                     << "stage " << n << " bodies " << lo << " and " << hi;
+                // Bodies that touch rest one on the other, but for the few that
+                // the level sets side by side.
+                const bool touching = !overlapping && depth > -Pile::kTolerance;
+                const bool resting = restsOn(b[i], b[j]) || restsOn(b[j], b[i]);
+                EXPECT_EQ(touching && !resting, sideBySide.count({n, lo, hi}) == 1)
+                    << "stage " << n << " bodies " << lo << " and " << hi << " side by side";
             }
+        }
     }
 }
 
@@ -379,18 +324,6 @@ void expectSlotTable(const LevelData& level, std::span<const SlotSymbol> rows) {
 
 void expectPolygonVertices(const LevelData& level, std::span<const PolygonVertices> rows) {
     EXPECT_EQ(level.polygons.size(), rows.size());
-    for (const auto& e : rows) {
-        SCOPED_TRACE(std::string(e.symbol));
-        auto poly = level.polygonOf(e.symbol);
-        ASSERT_EQ(poly.size(), e.vertices.size());
-        for (std::size_t i = 0; i < poly.size(); ++i) {
-            EXPECT_EQ(poly[i].x, e.vertices[i].x) << "vertex " << i;
-            EXPECT_EQ(poly[i].y, e.vertices[i].y) << "vertex " << i;
-        }
-    }
-}
-
-void expectEveryPolygonConvexClockwiseFromZero(const LevelData& level) {
     std::set<std::string_view> seen;
     for (const auto& sp : level.polygons) {
         SCOPED_TRACE(std::string(sp.symbol));
@@ -403,12 +336,22 @@ void expectEveryPolygonConvexClockwiseFromZero(const LevelData& level) {
         EXPECT_EQ(shape.left(), 0);
         EXPECT_EQ(shape.top(), 0);
     }
+    for (const auto& e : rows) {
+        SCOPED_TRACE(std::string(e.symbol));
+        auto poly = level.polygonOf(e.symbol);
+        ASSERT_EQ(poly.size(), e.vertices.size());
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            EXPECT_EQ(poly[i].x, e.vertices[i].x) << "vertex " << i;
+            EXPECT_EQ(poly[i].y, e.vertices[i].y) << "vertex " << i;
+        }
+    }
 }
 
-void expectStagePlacements(const LevelData& level, std::span<const PlacedSlots, 6> stages) {
+void expectStagePlacements(const LevelData& level, std::span<const StagePlacement, 6> stages) {
     for (int s = 1; s <= 6; ++s) {
         SCOPED_TRACE("stage " + std::to_string(s));
         const auto& layout = level.stages[s - 1];
+        const StagePlacement& row = stages[s - 1];
         std::vector<int> slots;
         int removable = 0, fixed = 0;
         for (const auto& p : layout.placements) {
@@ -423,16 +366,25 @@ void expectStagePlacements(const LevelData& level, std::span<const PlacedSlots, 
         std::sort(slots.begin(), slots.end());
         EXPECT_EQ(std::adjacent_find(slots.begin(), slots.end()), slots.end())
             << "slot placed twice";
-        EXPECT_EQ(slots, stages[s - 1].placed);
-        EXPECT_EQ(layout.allowance, stages[s - 1].allowance);
+        EXPECT_EQ(std::set<int>(slots.begin(), slots.end()), row.slots);
+        EXPECT_EQ(layout.allowance, row.allowance);
         EXPECT_EQ(layout.allowance, removable);
         EXPECT_EQ(fixed, 1);
+        if (row.headOriginX) {
+            EXPECT_EQ(layout.headOriginX, *row.headOriginX);
+        }
+        if (row.headOriginY) {
+            EXPECT_EQ(layout.headOriginY, *row.headOriginY);
+        }
+        // Inside the loss band of -50 to 690.
+        const double headX = stageBodies(level, s).back().x;
+        EXPECT_GT(headX, -50);
+        EXPECT_LT(headX, 690);
     }
 }
 
 void expectBodiesFollowTables(const LevelData& level,
                               std::span<const std::vector<StageRow>, 6> tables) {
-    const int slotCount = static_cast<int>(level.slots.size());
     for (int s = 1; s <= 6; ++s) {
         const auto bodies = stageBodies(level, s);
         const auto& rows = tables[s - 1];
@@ -442,10 +394,6 @@ void expectBodiesFollowTables(const LevelData& level,
             const auto& b = bodies[i];
             const auto& r = rows[i];
             EXPECT_EQ(b.slot, r.slot);
-            EXPECT_EQ(b.symbol, r.symbol);
-            if (r.kind != Kind::Head && b.slot >= 1 && b.slot <= slotCount) {
-                EXPECT_EQ(level.slots[b.slot - 1].removable, r.kind == Kind::Removable);
-            }
             EXPECT_EQ(b.left(), kStageCentre + r.x0);
             EXPECT_EQ(b.right(), kStageCentre + r.x1);
             EXPECT_EQ(b.top(), r.y0);
@@ -474,42 +422,6 @@ void expectHeadStarts(const LevelData& level, std::span<const HeadStart> rows) {
         EXPECT_EQ(head.x, e.originX);
         EXPECT_GE(head.x, -50);
         EXPECT_LE(head.x, 690);
-    }
-}
-
-void expectOverhangs(const LevelData& level, std::span<const Overhang> rows) {
-    for (const auto& o : rows) {
-        SCOPED_TRACE("stage " + std::to_string(o.stage) + " slot " + std::to_string(o.upper) +
-                     " on " + std::to_string(o.lower));
-        const auto bodies = stageBodies(level, o.stage);
-        const auto &u = bodyOfSlot(bodies, o.upper), &l = bodyOfSlot(bodies, o.lower);
-        if (o.left) {
-            EXPECT_EQ(l.left() - u.left(), *o.left);
-        }
-        if (o.right) {
-            EXPECT_EQ(u.right() - l.right(), *o.right);
-        }
-    }
-}
-
-void expectGaps(const LevelData& level, std::span<const Gap> rows) {
-    for (const auto& g : rows) {
-        SCOPED_TRACE("stage " + std::to_string(g.stage) + " slot " + std::to_string(g.leftSlot));
-        const auto bodies = stageBodies(level, g.stage);
-        EXPECT_EQ(bodyOfSlot(bodies, g.rightSlot).left() - bodyOfSlot(bodies, g.leftSlot).right(),
-                  g.gap);
-    }
-}
-
-void expectApexes(const LevelData& level, std::span<const Apex> rows, double xFrom) {
-    for (const auto& a : rows) {
-        SCOPED_TRACE("stage " + std::to_string(a.stage) + " slot " + std::to_string(a.slot));
-        const auto bodies = stageBodies(level, a.stage);
-        const auto& b = bodyOfSlot(bodies, a.slot);
-        const auto top = b.topEdge();
-        EXPECT_EQ(top.lo, top.hi) << "a single apex";
-        EXPECT_EQ(top.lo, xFrom + a.x);
-        EXPECT_EQ(b.top(), a.y);
     }
 }
 

@@ -47,6 +47,35 @@ std::vector<Point> rect(double w, double h);
 void expectConvexClockwise(std::span<const Point> v);
 
 // ---------------------------------------------------------------------------
+// A level's tables as written, in every level's data tests alike.
+
+struct SlotSymbol {
+    std::string_view symbol;
+    bool removable;
+};
+
+struct PolygonVertices {
+    std::string_view symbol;
+    std::vector<Point> vertices;
+};
+
+// A stage's layout: the slots it places (whose presence flags set-up raises) and,
+// where a level's tests state it here, the head piece's origin as written.
+struct StagePlacement {
+    int allowance;
+    std::set<int> slots;
+    std::optional<double> headOriginX = {}, headOriginY = {};
+};
+
+// Slot k is row k - 1.
+void expectSlotTable(const LevelData& level, std::span<const SlotSymbol> rows);
+// Exactly these polygons, vertex by vertex; and every one once, of 3 to 6
+// vertices, convex, clockwise, its smallest x and y 0.
+void expectPolygonVertices(const LevelData& level, std::span<const PolygonVertices> rows);
+// Row s - 1 for stage s: each slot once, one removal per removable block, one fixed block.
+void expectStagePlacements(const LevelData& level, std::span<const StagePlacement, 6> stages);
+
+// ---------------------------------------------------------------------------
 // Bodies
 
 // One body of a stage as the engine builds it, with x made absolute.
@@ -83,17 +112,13 @@ const Body& bodyOfSlot(const std::vector<Body>& bodies, int slot);
 // A missing slot throws, which ends the test.
 const Body& bodyOfSlotOrThrow(const std::vector<Body>& bodies, int slot);
 
-std::set<int> placedSlots(const LevelData& level, int stage);
-// The stages (1 to 6) that place the slot.
-std::set<int> stagesPlacing(const LevelData& level, int slot);
-
 // Separating-axis test over both outlines' edge normals: the least overlap of
 // their projections. Positive means the interiors overlap, zero that they touch.
 double penetration(const Body& a, const Body& b);
 
 // ---------------------------------------------------------------------------
-// Piles measured as levels three and four describe them: x as offsets from c,
-// heights equal to within kTolerance, and a tip on an edge counted as a support.
+// Piles measured as facts: x as offsets from c, heights equal to within
+// kTolerance, and a tip on an edge counted as a support.
 
 class Pile {
 public:
@@ -141,26 +166,6 @@ struct Fact {
 const char* nameOf(Measure m);
 double measure(const Pile& p, const Fact& f);
 
-struct SlotStages {
-    int slot;
-    std::string_view symbol;
-    bool removable;
-    std::set<int> stages;
-};
-
-struct SizedPolygon {
-    std::string_view symbol;
-    double width, height;
-    std::size_t vertices;
-};
-
-struct StageSlots {
-    int stage;
-    int allowance;
-    std::set<int> slots;
-    double headX;
-};
-
 struct Support {
     int stage;
     int body;
@@ -174,47 +179,25 @@ struct Load {
     double tolerance;
 };
 
-// The slot table, and the stages that place each slot.
-void expectSlotsAndTheirStages(const LevelData& level, std::span<const SlotStages> rows);
-// Convex, clockwise and of the given size from (0, 0).
-void expectSizedPolygons(const LevelData& level, std::span<const SizedPolygon> rows);
-// Each slot at most once, one removal per removable block, one fixed block in
-// fixedSlot, and the head piece where the row says, inside the loss band.
-void expectStagesPlaceTheirSlots(const LevelData& level, std::span<const StageSlots> rows,
-                                 int fixedSlot);
 void expectFacts(const LevelData& level, std::span<const Fact> facts);
 // And that the rows name every body of every stage.
 void expectSupports(const LevelData& level, std::span<const Support> rows);
-// Exactly these (stage, lower id, higher id) start with their interiors overlapping.
-void expectOnlyTheseStartOverlaps(const LevelData& level,
-                                  const std::set<std::tuple<int, int, int>>& expected);
+// Exactly these (stage, lower slot, higher slot) start with their interiors
+// overlapping, and exactly the sideBySide ones touch without one resting on the
+// other; no body starts in the floor.
+void expectOnlyTheseStartOverlaps(const LevelData& level, const std::set<std::tuple<int, int, int>>& expected,
+                                  const std::set<std::tuple<int, int, int>>& sideBySide = {});
 void expectLoads(const LevelData& level, std::span<const Load> rows);
 
 // ---------------------------------------------------------------------------
-// Stage tables as levels five, six and seven give them.
+// Piles as stage tables, as levels five to seven give them: every body in
+// creation order, and every contact with the length of edge it shares.
 
-struct SlotSymbol {
-    std::string_view symbol;
-    bool removable;
-};
-
-struct PolygonVertices {
-    std::string_view symbol;
-    std::vector<Point> vertices;
-};
-
-struct PlacedSlots {
-    int allowance;
-    std::vector<int> placed;  // presence flags true after set-up
-};
-
-enum class Kind { Removable, Fixed, Head };
-
-// One row of a stage table: x offsets from the centre, y absolute.
+// One row of a stage table, in creation order: the slot (kHead for the head
+// piece) and the extents of its body, x as offsets from the centre, y absolute.
+// Its symbol and removability are the slot table's.
 struct StageRow {
     int slot;
-    std::string_view symbol;
-    Kind kind;
     double x0, x1, y0, y1;
 };
 
@@ -230,38 +213,11 @@ struct HeadStart {
     double top, bottom, aboveFloor, originX;
 };
 
-// How far an upper body sticks out past the one beneath it (negative: inset).
-struct Overhang {
-    int stage, upper, lower;
-    std::optional<double> left, right;  // empty: not a stated fact
-};
-
-struct Gap {
-    int stage, leftSlot, rightSlot;
-    double gap;
-};
-
-struct Apex {
-    int stage, slot;
-    double x, y;
-};
-
-// Slot k is row k - 1.
-void expectSlotTable(const LevelData& level, std::span<const SlotSymbol> rows);
-void expectPolygonVertices(const LevelData& level, std::span<const PolygonVertices> rows);
-// Each symbol once, 3 to 6 vertices, convex, clockwise, smallest x and y 0.
-void expectEveryPolygonConvexClockwiseFromZero(const LevelData& level);
-// Row s - 1 for stage s: one removal per removable block, one fixed block.
-void expectStagePlacements(const LevelData& level, std::span<const PlacedSlots, 6> stages);
 // Table s - 1 for stage s, in creation order.
 void expectBodiesFollowTables(const LevelData& level,
                               std::span<const std::vector<StageRow>, 6> tables);
 // Table s - 1 for stage s; nothing lies on a body created after it.
 void expectContacts(const LevelData& level, std::span<const std::vector<Contact>, 6> tables);
 void expectHeadStarts(const LevelData& level, std::span<const HeadStart> rows);
-void expectOverhangs(const LevelData& level, std::span<const Overhang> rows);
-void expectGaps(const LevelData& level, std::span<const Gap> rows);
-// The rows' x measured from xFrom: kStageCentre, or 0 for absolute x.
-void expectApexes(const LevelData& level, std::span<const Apex> rows, double xFrom);
 
 }  // namespace zelvo::test
