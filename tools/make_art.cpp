@@ -326,6 +326,13 @@ const Rgb kGold = hex("#f2c14e");
 const Rgb kInk = hex("#2a1020");
 const Rgb kCream = hex("#fff4dc");
 
+// The title banner's middle on screen: over the menu buttons (x 150), clear of the gallery scroll (x 420).
+constexpr double kBannerCentreX = 190;
+
+// The scroll unrolls for about half a second at 30 ticks a second and stops open.
+constexpr int kScrollFrames = 15;
+constexpr int kScrollOpenFrame = 13;  // the first open frame, on which the figure appears
+
 // ---------------------------------------------------------------- scenery
 
 std::string skyRect(Svg& svg, const Palette& p, double x, double y, double w, double h) {
@@ -872,8 +879,8 @@ struct Table {
         text += "frames " + std::to_string(a) + (b > a ? "-" + std::to_string(b) : "") + " " + file + "\n";
     }
     void labelAt(const std::string& l, int f) { text += "label " + l + " " + std::to_string(f) + "\n"; }
-    void child(const std::string& inst, const std::string& sym, double x, double y) {
-        text += "child " + inst + " " + sym + " " + num(x) + " " + num(y) + "\n";
+    void child(const std::string& inst, const std::string& sym, double x, double y, const std::string& shown = "") {
+        text += "child " + inst + " " + sym + " " + num(x) + " " + num(y) + (shown.empty() ? "" : " " + shown) + "\n";
     }
     void script(int f, const std::string& a) { text += "script " + std::to_string(f) + " " + a + "\n"; }
 };
@@ -1055,7 +1062,7 @@ void writeLevel(Folder& out, int n, const LevelData* L) {
         svg << splitGate(620, 402, 230, p.silhouette);
         svg << festivalPole(470, 410, 250, 1, p.silhouette, kGold);
         svg << festivalPole(780, 410, 260, -1, p.silhouette, kGold);
-        svg << lanternString(svg, 0, 20, 320, 36, 5, 9, {hex("#ff9a3c"), hex("#ffcf5a"), hex("#ff6a4a")});
+        svg << lanternString(svg, 430, 30, 800, 16, 5, 9, {hex("#ff9a3c"), hex("#ffcf5a"), hex("#ff6a4a")});
         svg << rect(0, 400, 800, 80, css(dark(p.silhouette, 0.2)));
         svg << rect(0, 400, 800, 3, css(mix(p.skyLow, p.silhouette, 0.5)));
         // A soft board behind the menu buttons.
@@ -1065,63 +1072,99 @@ void writeLevel(Folder& out, int n, const LevelData* L) {
     t.comment("Menu buttons: registration point at the centre.");
     stillText(out, t, "buttonStart", -90, -28, 90, 28, buttonSvg(p, 180, 56, "START", Tone::Warm), "btnStart.svg");
     stillText(out, t, "BtnGalery", -90, -28, 90, 28, buttonSvg(p, 180, 56, "GALLERY", Tone::Violet), "btnGallery.svg");
-    // Title banner, centred on (436, 83.9).
+    // Title banner at (436, 83.9), drawn to the left of its registration point: the
+    // gallery scroll opens from x 420, and the banner stays whole beside it, above
+    // the menu buttons.
     {
-        Svg svg{-190, -58, 190, 58};
-        svg << woodBoard(svg, -180, -36, 180, 48, wood, 14);
-        svg << path("M-190 -6L-172 -18L-172 30Z", css(p.accent), stroke(css(kInk), 1.5));
-        svg << path("M190 -6L172 -18L172 30Z", css(p.accent), stroke(css(kInk), 1.5));
-        svg << rect(-70, -56, 140, 26, css(dark(p.silhouette, 0.1)), 13, stroke(css(kGold), 1.5));
+        const double cx = kBannerCentreX - 436;
+        Svg svg{cx - 160, -58, cx + 160, 58};
+        svg << woodBoard(svg, cx - 150, -36, cx + 150, 48, wood, 14);
+        svg << path("M" + num(cx - 160) + " -6L" + num(cx - 142) + " -18L" + num(cx - 142) + " 30Z", css(p.accent),
+                    stroke(css(kInk), 1.5));
+        svg << path("M" + num(cx + 160) + " -6L" + num(cx + 142) + " -18L" + num(cx + 142) + " 30Z", css(p.accent),
+                    stroke(css(kInk), 1.5));
+        svg << rect(cx - 70, -56, 140, 26, css(dark(p.silhouette, 0.1)), 13, stroke(css(kGold), 1.5));
         TextStyle small;
         small.fill = kGold;
-        svg << label("ZELVO", 0, -43, 13, small);
+        svg << label("ZELVO", cx, -43, 13, small);
         TextStyle big;
         big.edgeWidth = 2;
-        svg << label(lv, 0, 6, 40, big);
+        svg << label(lv, cx, 6, 40, big);
         still(out, t, "JudulSprite", svg, "title.svg");
     }
     stillText(out, t, "BtnClose", -70, -24, 70, 24, buttonSvg(p, 140, 48, "CLOSE", Tone::Stone), "btnClose.svg");
 
-    // The gallery scroll: unrolls sideways from its middle; the figure is its child.
+    // The gallery scroll: a hanging scroll whose paper unrolls down from its top rod,
+    // with the figure as its child. One picture serves the title-menu gallery and the
+    // reveal, so it ends above the buttons both screens put at y 430 (Close, the
+    // forward button), and its top rod hides the heads-up panel behind it at the reveal.
+    double figureHalfHeight = 150;
     {
-        const int frames = 10;
-        const double W = 320, H = 380, cx = W / 2;
-        t.comment("Gallery scroll: registration point at its top-left corner, 320 x 380; the figure at its middle.");
+        const double W = 320;
+        const double galleryY = 480 - sp.galeryScrollFromBottom;
+        const double H = std::min(396.0, 398 - galleryY);
+        const double rodY = 12, rodR = 10;                   // the top rod's axis and radius
+        const double closedY = rodY + rodR + 16, openY = H - 12;  // the roll's axis, rolled up and open
+        figureHalfHeight = std::min(150.0, (H - 100) / 2);
+        const double figureY = 54 + figureHalfHeight;
+        t.comment("Gallery scroll: registration point at its top-left corner, " + num(W) + " x " + num(H) +
+                  "; unrolls on frames 1 to " + std::to_string(kScrollOpenFrame) + ", then shows the figure.");
         t.symbol("movScroll", 0, 0, W, H);
-        for (int f = 1; f <= frames; ++f) {
+        const Rgb paperEdge = hex("#e8cf9c"), paperMid = hex("#fbf0d4");
+        const Rgb rodWood = dark(materialColour(Material::DarkWood, p), 0.2);
+        for (int f = 1; f <= kScrollFrames; ++f) {
             Svg svg{0, 0, W, H};
-            double half = 118 + (W / 2 - 10 - 118) * (f - 1) / (frames - 1.0);
-            std::string paper = linGrad(svg, 0, 0, 1, 0,
-                                        {{0, hex("#e8cf9c")}, {0.5, hex("#fbf0d4")}, {1, hex("#e8cf9c")}});
-            svg << rect(cx - half, 14, half * 2, H - 28, paper, 0, stroke("#8a5a2a", 1.5));
-            svg << rect(cx - half + 8, 22, half * 2 - 16, H - 44, "none", 0, stroke(css(p.accent), 2, 0.8));
-            // A band of carved triangles at the foot of the paper.
+            const double u = std::min(1.0, (f - 1) / double(kScrollOpenFrame - 1));
+            const double open = 1 - (1 - u) * (1 - u);  // eases out: fast at first, settling at the end
+            const double rollR = 16 - 4 * open;          // the roll thins as paper leaves it
+            const double rollY = closedY + (openY - closedY) * open;
+
+            // The paper so far unrolled, with what is printed on it cut off at the roll.
+            std::string clip = svg.id("c");
+            svg.defs += "<clipPath id=\"" + clip + "\">" + rect(4, 14, W - 8, rollY - 14, "#000") + "</clipPath>";
+            std::string paper = linGrad(svg, 0, 0, 1, 0, {{0, paperEdge}, {0.5, paperMid}, {1, paperEdge}});
+            std::string printed = rect(4, 14, W - 8, H - 26, paper, 0, stroke("#8a5a2a", 1.5));
+            printed += rect(14, 30, W - 28, H - 62, "none", 0, stroke(css(p.accent), 2, 0.8));
             std::string band;
-            for (double x = cx - half + 14; x + 12 <= cx + half - 14; x += 14)
-                band += "M" + num(x) + " " + num(H - 26) + "L" + num(x + 6) + " " + num(H - 40) + "L" + num(x + 12) +
-                        " " + num(H - 26) + "Z";
-            svg << path(band, css(p.accent), "opacity=\"0.35\"");
+            for (double x = 22; x + 12 <= W - 22; x += 14)
+                band += "M" + num(x) + " " + num(H - 34) + "L" + num(x + 6) + " " + num(H - 44) + "L" + num(x + 12) +
+                        " " + num(H - 34) + "Z";
+            printed += path(band, css(p.accent), "opacity=\"0.35\"");
             TextStyle st;
             st.fill = dark(p.accent, 0.2);
             st.weight = 0.18;
-            svg << label("GALLERY", cx, 38, 14, st);
-            for (int side : {-1, 1}) {
-                double x = cx + side * half;
-                std::string rod = linGrad(svg, 0, 0, 1, 0, {{0, hex("#5a2f1a")}, {0.5, hex("#a8683a")}, {1, hex("#4a2414")}});
-                svg << rect(x - 9, 4, 18, H - 8, rod, 8, stroke(css(kInk), 1.5));
-                svg << circle(x, 6, 8, css(kGold), stroke(css(kInk), 1.5));
-                svg << circle(x, H - 6, 8, css(kGold), stroke(css(kInk), 1.5));
+            printed += label("GALLERY", W / 2, 42, 14, st);
+            svg << "<g clip-path=\"url(#" + clip + ")\">" << printed
+                << rect(4, rollY - rollR - 6, W - 8, 6, "#5a3a1a", 0, "opacity=\"0.18\"") << "</g>";
+
+            // The top rod, hung across the whole width.
+            std::string rod = linGrad(svg, 0, 0, 0, 1, {{0, light(rodWood, 0.35)}, {0.5, rodWood}, {1, dark(rodWood, 0.4)}});
+            svg << rect(8, rodY - rodR, W - 16, 2 * rodR, rod, rodR, stroke(css(kInk), 1.5));
+            svg << rect(30, rodY - 1.5, W - 60, 3, css(kGold), 1.5, "opacity=\"0.8\"");
+            for (double x : {8.0, W - 8}) svg << circle(x, rodY, 8, css(kGold), stroke(css(kInk), 1.5));
+
+            // The roll: the paper still wound round the bottom rod.
+            std::string roll = linGrad(svg, 0, 0, 0, 1, {{0, paperMid}, {0.55, paperEdge}, {1, hex("#b8945a")}});
+            svg << rect(10, rollY - rollR, W - 20, 2 * rollR, roll, rollR, stroke("#8a5a2a", 1.5));
+            for (double k = 0.35; k < 1; k += 0.3)
+                svg << path("M" + num(22) + " " + num(rollY - rollR * k) + "H" + num(W - 22), "none",
+                            stroke("#a07a44", 1, 0.6));
+            for (double x : {8.0, W - 8}) {
+                svg << rect(x - 6, rollY - 7, 12, 14, css(rodWood), 3, stroke(css(kInk), 1.5));
+                svg << circle(x, rollY, 4, css(kGold), stroke(css(kInk), 1));
             }
             std::string file = "scroll" + std::to_string(f) + ".svg";
             out.write(file, svg.text());
             t.frames(f, f, file);
         }
         t.labelAt("playScroll", 1);
-        t.child("movOgoh1", "ogohFigure", cx, 200);
-        t.script(frames, "stop");
-
+        t.child("movOgoh1", "ogohFigure", W / 2, figureY,
+                std::to_string(kScrollOpenFrame) + "-" + std::to_string(kScrollFrames));
+        t.script(kScrollFrames, "stop");
+    }
+    {
         t.comment("The festival figure, centred: a faint outline, then one piece more per won stage.");
-        const double hw = 105, hh = 150;
+        const double hw = 105, hh = figureHalfHeight;
         t.symbol("ogohFigure", -hw, -hh, hw, hh);
         const char* labels[] = {nullptr, "lv2", "lv3", "lv4", "lv5", "lv6", "full"};
         for (int k = 0; k <= 6; ++k) {
@@ -1146,29 +1189,32 @@ void writeLevel(Folder& out, int n, const LevelData* L) {
         svg << label(lv, 0, 22, 18, st);
         still(out, t, "conSprite", svg, "hud.svg");
     }
+    // The heads-up numbers are text fields at y 5 in Comic Neue 28 bold: their digits
+    // stand from y 12 to 32 on screen, so the dark boxes around them are centred on
+    // y 22, local y 7 of labels placed at y 15.
+    const double digitsY = 22 - 15;
     {
-        // Stage label at (30, 15); the game writes the number centred at x 145 (local 115).
-        t.comment("Stage label at (30, 15), registration point top-left; the number is written at local x 90..140.");
-        Svg svg{0, -10, 150, 40};
-        svg << woodBoard(svg, 0, -10, 150, 40, dark(wood, 0.2), 12);
-        svg << rect(88, -3, 54, 36, css(dark(p.silhouette, 0.1)), 9, "opacity=\"0.75\"");
+        t.comment("Stage label at (30, 15), registration point top-left; the number is written centred at local x 115.");
+        Svg svg{0, -15, 150, 32};
+        svg << woodBoard(svg, 0, -15, 150, 32, dark(wood, 0.2), 12);
+        svg << rect(88, digitsY - 16, 54, 32, css(dark(p.silhouette, 0.1)), 9, "opacity=\"0.75\"");
         TextStyle st;
         st.fill = kGold;
-        svg << label("STAGE", 45, 15, 15, st);
+        svg << label("STAGE", 45, digitsY, 15, st);
         still(out, t, "textLevelSprite", svg, "hudStage.svg");
     }
     {
-        // Removals-left label: the game writes the number centred at textFieldX + 100.
+        // The removals-left number is centred on the text field's middle, textFieldX + 100.
         double numX = sp.textFieldX + 100 - sp.sisaBoxX;
         t.comment("Removals-left label at (" + num(sp.sisaBoxX) +
-                  ", 15), registration point top-left; the number is written around local x " + num(numX) + ".");
+                  ", 15), registration point top-left; the number is written centred at local x " + num(numX) + ".");
         double w = std::min(130.0, 800 - sp.sisaBoxX);
-        Svg svg{0, -10, w, 40};
-        svg << woodBoard(svg, 0, -10, w, 40, dark(wood, 0.2), 12);
-        svg << rect(numX - 27, -3, 54, 36, css(dark(p.silhouette, 0.1)), 9, "opacity=\"0.75\"");
+        Svg svg{0, -15, w, 32};
+        svg << woodBoard(svg, 0, -15, w, 32, dark(wood, 0.2), 12);
+        svg << rect(numX - 27, digitsY - 16, 54, 32, css(dark(p.silhouette, 0.1)), 9, "opacity=\"0.75\"");
         TextStyle st;
         st.fill = kGold;
-        svg << label("LEFT", (numX - 27) / 2 + 2, 15, 15, st);
+        svg << label("LEFT", (numX - 27) / 2 + 2, digitsY, 15, st);
         still(out, t, "sisaBoxSprite", svg, "hudLeft.svg");
     }
 
@@ -1209,9 +1255,18 @@ void writeLevel(Folder& out, int n, const LevelData* L) {
             svg << frond(r.range(784, 834), 100, r.range(60, 110), r.range(-155, -95), i % 2 ? leaf : leafLight);
         for (double x = 90; x < 740; x += r.range(40, 70))
             for (int j = 0; j < 3; ++j) svg << frond(x + j * 4, 96, r.range(14, 24), -90 + (j - 1) * 30, leaf);
-        // Marigolds among the leaves.
-        for (double x : {60.0, 120.0, 700.0, 770.0})
-            svg << circle(x, 78 - r.range(0, 16), 6, css(hex("#f7a21b")), stroke(css(hex("#b8600e")), 1));
+        // Marigolds on stems inside the corner clumps: the floor shows between the clumps
+        // once Reset has gone, and a flower there would float on the stones.
+        const struct {
+            double baseX, x, y;
+        } flowers[] = {{10, 26, 50}, {34, 58, 68}, {814, 798, 50}, {790, 766, 68}};
+        for (const auto& fl : flowers) {
+            svg << path("M" + num(fl.baseX) + " 100Q" + num(fl.baseX) + " " + num(fl.y + 20) + " " + num(fl.x) + " " +
+                            num(fl.y),
+                        "none", stroke(css(dark(leaf, 0.25)), 1.8));
+            svg << circle(fl.x, fl.y, 6, css(hex("#f7a21b")), stroke(css(hex("#b8600e")), 1));
+            svg << circle(fl.x, fl.y, 2, css(hex("#b8600e")));
+        }
         still(out, t, "daunSprite", svg, "leaves.svg");
     }
     t.comment("Stage buttons: registration point at the centre.");
@@ -1230,7 +1285,7 @@ void writeLevel(Folder& out, int n, const LevelData* L) {
         svg << rect(-318, 150, 800, 71, css(dark(p.silhouette, 0.2)));
         Lcg r{5u * n};
         // Bursts beside the figure, clear of the heading and of the menu button.
-        const Point bursts[] = {{-250, -170}, {-190, -70}, {200, -150}, {290, -50}, {-300, -30}};
+        const Point bursts[] = {{-270, -110}, {-190, -70}, {200, -150}, {290, -50}, {-300, -30}};
         for (int i = 0; i < 5; ++i) {
             double fx = bursts[i].x, fy = bursts[i].y, fr = r.range(20, 36);
             Rgb fc = i % 2 ? kGold : hex("#ff7a5a");
@@ -1242,7 +1297,8 @@ void writeLevel(Folder& out, int n, const LevelData* L) {
             }
             svg << path(d, "none", stroke(css(fc), 2));
         }
-        svg << lanternString(svg, -318, -200, 100, -190, 6, 9, {hex("#ff9a3c"), hex("#ffcf5a"), hex("#ff6a4a")});
+        // Lanterns strung to the left of the figure, which would hide the string's end.
+        svg << lanternString(svg, -318, -205, -140, -190, 4, 9, {hex("#ff9a3c"), hex("#ffcf5a"), hex("#ff6a4a")});
         std::string fig = figureFrame(L, p, 6, 105, 150);
         // Inline the finished figure, standing on the ground.
         size_t a = fig.find('>') + 1, b = fig.rfind("</svg>");
@@ -1453,10 +1509,11 @@ void writeShell(Folder& out) {
         still(out, t, "BtnClose_01", svg, "btnX.svg");
     }
     {
+        // The shell writes the message in a 540 x 100 field from local (-270, -80), Back at y 60.
         t.comment("Panel for a failed load, centred, 600 x 200; the shell writes the message over it.");
         Svg svg{-300, -100, 300, 100};
         svg << woodBoard(svg, -300, -100, 300, 100, dark(materialColour(Material::DarkWood, p), 0.2), 22);
-        svg << rect(-270, -70, 540, 100, css(dark(p.silhouette, 0.2)), 12, "opacity=\"0.8\"");
+        svg << rect(-284, -90, 568, 120, css(dark(p.silhouette, 0.2)), 12, "opacity=\"0.8\"");
         still(out, t, "MessagePanel", svg, "message.svg");
     }
     stillText(out, t, "BtnOk", -80, -25, 80, 25, buttonSvg(p, 160, 50, "BACK", Tone::Warm), "btnOk.svg");
