@@ -22,18 +22,6 @@
 
 #include "levels/Levels.h"
 
-namespace zelvo {
-// A level's data may not be written yet; weak references let the tool link with
-// whichever Level<N>Data.cpp files exist and skip the others.
-__attribute__((weak)) const LevelData& level1Data();
-__attribute__((weak)) const LevelData& level2Data();
-__attribute__((weak)) const LevelData& level3Data();
-__attribute__((weak)) const LevelData& level4Data();
-__attribute__((weak)) const LevelData& level5Data();
-__attribute__((weak)) const LevelData& level6Data();
-__attribute__((weak)) const LevelData& level7Data();
-}  // namespace zelvo
-
 namespace {
 
 using zelvo::LevelData;
@@ -709,15 +697,15 @@ std::string blockArt(Svg& svg, std::string_view symbol, std::span<const Point> p
 
 // ---------------------------------------------------------------- bodies: the festival figure
 
-enum class Part { Head, RightHand, LeftHand, Body, RightLeg, LeftLeg };
+enum class FigurePiece { Head, RightHand, LeftHand, Body, RightLeg, LeftLeg };
 
-Part partOf(std::string_view symbol) {
-    if (symbol == "TngKananSprite") return Part::RightHand;
-    if (symbol == "TngKiriSprite") return Part::LeftHand;
-    if (symbol == "badanSprite") return Part::Body;
-    if (symbol == "kakiKananSprite") return Part::RightLeg;
-    if (symbol == "kakiKiriSprite") return Part::LeftLeg;
-    return Part::Head;
+FigurePiece pieceOf(std::string_view symbol) {
+    if (symbol == "TngKananSprite") return FigurePiece::RightHand;
+    if (symbol == "TngKiriSprite") return FigurePiece::LeftHand;
+    if (symbol == "badanSprite") return FigurePiece::Body;
+    if (symbol == "kakiKananSprite") return FigurePiece::RightLeg;
+    if (symbol == "kakiKiriSprite") return FigurePiece::LeftLeg;
+    return FigurePiece::Head;
 }
 
 // A strip of the black-and-white chequered festival cloth.
@@ -735,7 +723,7 @@ std::string chequer(double x, double y, double w, double h, double cell) {
 
 // One painted piece of the figure, drawn in the polygon's own pixels. `festive` adds
 // the gold and glitter of the finished figure.
-std::string pieceArt(Svg& svg, Part part, std::span<const Point> poly, const Palette& p, bool festive) {
+std::string pieceArt(Svg& svg, FigurePiece piece, std::span<const Point> poly, const Palette& p, bool festive) {
     Box b = bboxOf(poly);
     double w = b.w, h = b.h, u = std::min(w, h);
     Rgb skin = festive ? light(p.skin, 0.08) : p.skin;
@@ -747,8 +735,8 @@ std::string pieceArt(Svg& svg, Part part, std::span<const Point> poly, const Pal
     std::string in = "<g clip-path=\"url(#" + clip + ")\">";
     std::string ink = css(kInk);
     std::string gold = css(kGold);
-    switch (part) {
-        case Part::Head: {
+    switch (piece) {
+        case FigurePiece::Head: {
             // Crown band, wild hair at the sides, bulging eyes, a grin with fangs.
             in += rect(0, 0, w, h * 0.2, gold);
             for (double x = w * 0.12; x < w; x += w * 0.25)
@@ -778,10 +766,10 @@ std::string pieceArt(Svg& svg, Part part, std::span<const Point> poly, const Pal
                            "#fffaf0");
             break;
         }
-        case Part::RightHand:
-        case Part::LeftHand: {
+        case FigurePiece::RightHand:
+        case FigurePiece::LeftHand: {
             // A bracelet at the wrist, then a hand with clawed fingers pointing down.
-            bool right = part == Part::RightHand;
+            bool right = piece == FigurePiece::RightHand;
             in += rect(0, 0, w, h * 0.22, css(p.cloth));
             in += rect(0, h * 0.22, w, h * 0.1, gold);
             for (double x = w * 0.15; x < w; x += w * 0.23) in += circle(x, h * 0.27, u * 0.05, css(hex("#c8302c")));
@@ -801,7 +789,7 @@ std::string pieceArt(Svg& svg, Part part, std::span<const Point> poly, const Pal
                        "none", stroke(css(dark(skin, 0.35)), std::max(1.0, w * 0.05)));
             break;
         }
-        case Part::Body: {
+        case FigurePiece::Body: {
             // Chest with a gold necklace over a chequered sash and belt.
             in += path("M" + num(w * 0.1) + " 0Q" + num(w / 2) + " " + num(h * 0.45) + " " + num(w * 0.9) + " 0", "none",
                        stroke(gold, std::max(1.5, u * 0.08)));
@@ -813,10 +801,10 @@ std::string pieceArt(Svg& svg, Part part, std::span<const Point> poly, const Pal
             in += rect(0, h * 0.62, w, h * 0.08, css(p.cloth));
             break;
         }
-        case Part::RightLeg:
-        case Part::LeftLeg: {
+        case FigurePiece::RightLeg:
+        case FigurePiece::LeftLeg: {
             // Chequered cloth down to the knee, an anklet, a clawed foot.
-            bool right = part == Part::RightLeg;
+            bool right = piece == FigurePiece::RightLeg;
             in += chequer(0, 0, w, h * 0.4, std::max(3.0, u * 0.14));
             in += rect(0, h * 0.38, w, h * 0.06, css(p.cloth));
             in += rect(0, h * 0.72, w, h * 0.08, gold);
@@ -912,7 +900,7 @@ void writeBodies(Folder& out, const LevelData& L, const Palette& p) {
         Svg svg{-1, -1, b.w + 1, b.h + 1};
         bool head = std::find(zelvo::kHeadSymbols.begin(), zelvo::kHeadSymbols.end(), sp.symbol) !=
                     zelvo::kHeadSymbols.end();
-        if (head) svg << pieceArt(svg, partOf(sp.symbol), sp.vertices, p, false);
+        if (head) svg << pieceArt(svg, pieceOf(sp.symbol), sp.vertices, p, false);
         else svg << blockArt(svg, sp.symbol, sp.vertices, p, seed += 17);
         still(out, t, name, svg, name + ".svg");
     }
@@ -942,35 +930,27 @@ void writeBodies(Folder& out, const LevelData& L, const Palette& p) {
 // ---------------------------------------------------------------- level: the festival figure
 
 struct PieceLayout {
-    Part part;
+    FigurePiece piece;
     std::vector<Point> poly;  // the level's polygon
     double x, y;              // its top-left corner in figure units
 };
 
-std::vector<Point> rectPoly(double w, double h) { return {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
-
 // Assembles the level's six head pieces into a standing figure, centred on (0, 0).
-std::vector<PieceLayout> figureLayout(const LevelData* L, double& scale, double maxW, double maxH) {
-    auto polyOf = [&](int stage, Box fallback) {
-        std::vector<Point> v;
-        if (L) {
-            auto s = L->polygonOf(zelvo::kHeadSymbols[static_cast<size_t>(stage)]);
-            v.assign(s.begin(), s.end());
-        }
-        if (v.size() < 3) v = rectPoly(fallback.w, fallback.h);
-        return v;
+std::vector<PieceLayout> figureLayout(const LevelData& L, double& scale, double maxW, double maxH) {
+    auto polyOf = [&](int stage) {
+        auto s = L.polygonOf(zelvo::kHeadSymbols[static_cast<size_t>(stage)]);
+        return std::vector<Point>(s.begin(), s.end());
     };
-    auto head = polyOf(0, {35, 35}), rh = polyOf(1, {35, 46}), lh = polyOf(2, {25, 35}), body = polyOf(3, {40, 28}),
-         rl = polyOf(4, {28, 39}), ll = polyOf(5, {28, 39});
+    auto head = polyOf(0), rh = polyOf(1), lh = polyOf(2), body = polyOf(3), rl = polyOf(4), ll = polyOf(5);
     Box H = bboxOf(head), RH = bboxOf(rh), B = bboxOf(body), RL = bboxOf(rl);
     // The body in the middle, head on it, hands at its shoulders, legs under it.
     std::vector<PieceLayout> v = {
-        {Part::Head, head, -H.w / 2, -H.h},
-        {Part::RightHand, rh, -B.w / 2 - RH.w, 0},
-        {Part::LeftHand, lh, B.w / 2, 0},
-        {Part::Body, body, -B.w / 2, 0},
-        {Part::RightLeg, rl, -RL.w - 1, B.h},
-        {Part::LeftLeg, ll, 1, B.h},
+        {FigurePiece::Head, head, -H.w / 2, -H.h},
+        {FigurePiece::RightHand, rh, -B.w / 2 - RH.w, 0},
+        {FigurePiece::LeftHand, lh, B.w / 2, 0},
+        {FigurePiece::Body, body, -B.w / 2, 0},
+        {FigurePiece::RightLeg, rl, -RL.w - 1, B.h},
+        {FigurePiece::LeftLeg, ll, 1, B.h},
     };
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     for (auto& pl : v) {
@@ -984,7 +964,7 @@ std::vector<PieceLayout> figureLayout(const LevelData* L, double& scale, double 
 }
 
 // Frame k of the figure: k = 0 the faint outline, 1..5 the first k pieces, 6 all six in festival colours.
-std::string figureFrame(const LevelData* L, const Palette& p, int k, double hw, double hh) {
+std::string figureFrame(const LevelData& L, const Palette& p, int k, double hw, double hh) {
     Svg svg{-hw, -hh, hw, hh};
     double s;
     auto pieces = figureLayout(L, s, hw * 2 - 24, hh * 2 - 24);
@@ -1008,7 +988,7 @@ std::string figureFrame(const LevelData* L, const Palette& p, int k, double hw, 
         bool shown = k == 6 || idx < k;
         std::string tr = "<g transform=\"translate(" + num(pl.x * s) + " " + num(pl.y * s) + ") scale(" + num(s) + ")\">";
         if (shown) {
-            svg << tr << pieceArt(svg, pl.part, pl.poly, p, k == 6) << "</g>";
+            svg << tr << pieceArt(svg, pl.piece, pl.poly, p, k == 6) << "</g>";
         } else {
             svg << tr
                 << path(polyPath(pl.poly), "#3a1e2a",
@@ -1039,20 +1019,15 @@ std::string figureFrame(const LevelData* L, const Palette& p, int k, double hw, 
 
 // ---------------------------------------------------------------- level: screens
 
-void writeLevel(Folder& out, int n, const LevelData* L) {
+void writeLevel(Folder& out, const LevelData& L) {
+    const int n = L.levelNumber;
     Palette p = palette(n);
     Table t;
     t.comment("Symbols of level " + std::to_string(n) + ", written by tools/make_art.cpp; do not edit by hand.");
-    if (L) {
-        writeBodies(out, *L, p);
-        t.text += "include bodies.txt\n";
-    } else {
-        t.comment("No level data yet: the pictures of bodies are missing until the tool runs again.");
-    }
+    writeBodies(out, L, p);
+    t.text += "include bodies.txt\n";
     const std::string lv = "LEVEL " + std::to_string(n);
-    const zelvo::ScreenPositions sp = L ? L->screenPositions
-                                        : (n == 1 ? zelvo::ScreenPositions{650, 655, 720.95, 480, 560, 0}
-                                                  : zelvo::ScreenPositions{660, 660, 720, 420, 565, -10});
+    const zelvo::ScreenPositions& sp = L.screenPositions;
     Rgb wood = materialColour(Material::Teak, p);
 
     // Title menu background, (0, 0), the whole screen.
@@ -1526,16 +1501,17 @@ void writeShell(Folder& out) {
 
 int main(int argc, char** argv) {
     fs::path root = argc > 1 ? fs::path(argv[1]) : fs::path(__FILE__).parent_path().parent_path() / "assets";
-    const LevelData& (*levels[])() = {zelvo::level1Data, zelvo::level2Data, zelvo::level3Data, zelvo::level4Data,
-                                      zelvo::level5Data, zelvo::level6Data, zelvo::level7Data};
+    const LevelData* levels[] = {&zelvo::level1Data(), &zelvo::level2Data(), &zelvo::level3Data(),
+                                 &zelvo::level4Data(), &zelvo::level5Data(), &zelvo::level6Data(),
+                                 &zelvo::level7Data()};
     try {
         Folder shell{root / "Shell", {}};
         writeShell(shell);
-        for (int n = 1; n <= 7; ++n) {
-            const LevelData* L = levels[n - 1] ? &levels[n - 1]() : nullptr;
-            Folder f{root / ("Zelvo" + std::to_string(n)), {}};
-            writeLevel(f, n, L);
-            std::cout << "Zelvo" << n << (L ? "" : " (no level data yet)") << ": " << f.written.size() << " files\n";
+        for (const LevelData* L : levels) {
+            const std::string name = "Zelvo" + std::to_string(L->levelNumber);
+            Folder f{root / name, {}};
+            writeLevel(f, *L);
+            std::cout << name << ": " << f.written.size() << " files\n";
         }
         std::cout << "Shell: " << shell.written.size() << " files in " << root.string() << "\n";
     } catch (const std::exception& e) {
