@@ -86,12 +86,10 @@ std::string blockArt(Svg& svg, std::string_view symbol, std::span<const Point> p
     Box b = bboxOf(poly);
     Material m = materialOf(symbol);
     Rgb base = materialColour(m, p);
-    std::string clip = svg.id("c");
     std::string d = polyPath(poly);
-    svg.defs += "<clipPath id=\"" + clip + "\"><path d=\"" + d + "\"/></clipPath>";
+    std::string in = clipGroup(svg, "<path d=\"" + d + "\"/>");
     std::string fill = linGrad(svg, 0, 0, 0.3, 1, {{0, light(base, 0.18)}, {1, dark(base, 0.22)}});
     std::string s = path(d, fill);
-    std::string in = "<g clip-path=\"url(#" + clip + ")\">";
     bool rectShape = isRect(poly);
     double minSide = std::min(b.w, b.h);
 
@@ -177,20 +175,11 @@ Box bboxOf(std::span<const Point> p) {
 Rgb materialColour(Material m, const Palette& p) {
     Rgb c;
     switch (m) {
-        case Material::Wood:
-            c = hex("#c98a4b");
-            break;
-        case Material::Teak:
-            c = hex("#a8583a");
-            break;
-        case Material::DarkWood:
-            c = hex("#7e4a2e");
-            break;
-        case Material::Sandstone:
-            c = hex("#c9a27e");
-            break;
-        case Material::FixedStone:
-            return hex("#3c3f52");
+        case Material::Wood: c = hex("#c98a4b"); break;
+        case Material::Teak: c = hex("#a8583a"); break;
+        case Material::DarkWood: c = hex("#7e4a2e"); break;
+        case Material::Sandstone: c = hex("#c9a27e"); break;
+        case Material::FixedStone: return hex("#3c3f52");
     }
     c = hueTurn(c, p.woodTurn);
     return p.woodLight >= 0 ? light(c, p.woodLight) : dark(c, -p.woodLight);

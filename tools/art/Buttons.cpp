@@ -10,16 +10,11 @@ namespace {
 
 Rgb toneColour(Tone t, const Palette& p) {
     switch (t) {
-        case Tone::Warm:
-            return p.accent;
-        case Tone::Violet:
-            return hex("#6a3a9a");
-        case Tone::Green:
-            return hex("#3d8a45");
-        case Tone::Stone:
-            return hex("#5a5470");
-        case Tone::Red:
-            return hex("#b8322e");
+        case Tone::Warm: return p.accent;
+        case Tone::Violet: return hex("#6a3a9a");
+        case Tone::Green: return hex("#3d8a45");
+        case Tone::Stone: return hex("#5a5470");
+        case Tone::Red: return hex("#b8322e");
     }
     return p.accent;
 }

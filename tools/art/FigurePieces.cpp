@@ -37,12 +37,10 @@ std::string pieceArt(Svg& svg, FigurePiece piece, std::span<const Point> poly, c
     Box b = bboxOf(poly);
     double w = b.w, h = b.h, u = std::min(w, h);
     Rgb skin = festive ? light(p.skin, 0.08) : p.skin;
-    std::string clip = svg.id("c");
     std::string d = polyPath(poly);
-    svg.defs += "<clipPath id=\"" + clip + "\"><path d=\"" + d + "\"/></clipPath>";
+    std::string in = clipGroup(svg, "<path d=\"" + d + "\"/>");
     std::string fill = linGrad(svg, 0, 0, 0.4, 1, {{0, light(skin, 0.25)}, {1, dark(skin, 0.2)}});
     std::string s = path(d, fill);
-    std::string in = "<g clip-path=\"url(#" + clip + ")\">";
     std::string ink = css(kInk);
     std::string gold = css(kGold);
     switch (piece) {

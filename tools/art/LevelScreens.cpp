@@ -23,7 +23,8 @@ void writeLevel(Folder& out, const zelvo::LevelData& L) {
     const int n = L.levelNumber;
     Palette p = palette(n);
     Table t;
-    t.comment("Symbols of level " + std::to_string(n) + ", written by zelvo-make-art (tools/art); do not edit by hand.");
+    t.comment("Symbols of level " + std::to_string(n) +
+              ", written by zelvo-make-art (tools/art); do not edit by hand.");
     writeBodies(out, L, p);
     t.text += "include bodies.txt\n";
     const std::string lv = "LEVEL " + std::to_string(n);

@@ -42,8 +42,7 @@ void writeGalleryScroll(Folder& out, Table& t, const zelvo::LevelData& L, const 
             const double rollY = closedY + (openY - closedY) * open;
 
             // The paper so far unrolled, with what is printed on it cut off at the roll.
-            std::string clip = svg.id("c");
-            svg.defs += "<clipPath id=\"" + clip + "\">" + rect(4, 14, W - 8, rollY - 14, "#000") + "</clipPath>";
+            const std::string unrolled = clipGroup(svg, rect(4, 14, W - 8, rollY - 14, "#000"));
             std::string paper = linGrad(svg, 0, 0, 1, 0, {{0, paperEdge}, {0.5, paperMid}, {1, paperEdge}});
             std::string printed = rect(4, 14, W - 8, H - 26, paper, 0, stroke("#8a5a2a", 1.5));
             printed += rect(14, 30, W - 28, H - 62, "none", 0, stroke(css(p.accent), 2, 0.8));
@@ -56,8 +55,8 @@ void writeGalleryScroll(Folder& out, Table& t, const zelvo::LevelData& L, const 
             st.fill = dark(p.accent, 0.2);
             st.weight = 0.18;
             printed += label("GALLERY", W / 2, 42, 14, st);
-            svg << "<g clip-path=\"url(#" + clip + ")\">" << printed
-                << rect(4, rollY - rollR - 6, W - 8, 6, "#5a3a1a", 0, "opacity=\"0.18\"") << "</g>";
+            svg << unrolled << printed << rect(4, rollY - rollR - 6, W - 8, 6, "#5a3a1a", 0, "opacity=\"0.18\"")
+                << "</g>";
 
             // The top rod, hung across the whole width.
             std::string rod =

@@ -17,11 +17,9 @@ std::string tileSvg(int number, bool open) {
     Svg svg{-60, -64, 60, 64};
     if (open) {
         Palette p = palette(number);
-        std::string clip = svg.id("c");
-        svg.defs += "<clipPath id=\"" + clip +
-                    "\"><rect x=\"-52\" y=\"-56\" width=\"104\" height=\"112\" rx=\"10\"/></clipPath>";
+        const std::string face = clipGroup(svg, "<rect x=\"-52\" y=\"-56\" width=\"104\" height=\"112\" rx=\"10\"/>");
         svg << rect(-59, -63, 118, 126, css(materialColour(Material::Teak, p)), 14, stroke(css(kInk), 2));
-        svg << "<g clip-path=\"url(#" + clip + ")\">" << duskScene(svg, p, -52, -56, 52, 30, 3u * number, 20, false)
+        svg << face << duskScene(svg, p, -52, -56, 52, 30, 3u * number, 20, false)
             << pagoda(-20, 32, 34, 3, p.silhouette) << splitGate(28, 32, 44, p.silhouette)
             << rect(-52, 30, 104, 30, css(p.silhouette)) << "</g>";
         svg << rect(-52, -56, 104, 112, "none", 10, stroke(css(kGold), 2));

@@ -63,6 +63,12 @@ std::string glowGrad(Svg& svg, Rgb c, double opacity) {
     return "url(#" + id + ")";
 }
 
+std::string clipGroup(Svg& svg, const std::string& shape) {
+    std::string id = svg.id("c");
+    svg.defs += "<clipPath id=\"" + id + "\">" + shape + "</clipPath>";
+    return "<g clip-path=\"url(#" + id + ")\">";
+}
+
 std::string polyPath(std::span<const Point> p) {
     std::string d;
     for (size_t i = 0; i < p.size(); ++i) d += (i ? "L" : "M") + num(p[i].x) + " " + num(p[i].y);

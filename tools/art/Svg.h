@@ -68,6 +68,10 @@ std::string linGrad(Svg& svg, double x1, double y1, double x2, double y2,
 // A radial glow from colour c at the centre to transparent at the rim.
 std::string glowGrad(Svg& svg, Rgb c, double opacity = 1);
 
+// Adds a clip path of the given shape elements to svg's defs; the result opens a group
+// clipped to it, which the caller closes with "</g>".
+std::string clipGroup(Svg& svg, const std::string& shape);
+
 // Shapes as SVG elements; `extra` holds further attributes, such as a stroke().
 std::string polyPath(std::span<const Point> p);
 std::string rect(double x, double y, double w, double h, const std::string& fill, double rx = 0,
