@@ -12,7 +12,6 @@ void writeHud(Folder& out, Table& t, const zelvo::LevelData& L, const Palette& p
     const std::string lv = "LEVEL " + std::to_string(L.levelNumber);
     const zelvo::ScreenPositions& sp = L.screenPositions;
     const Rgb wood = materialColour(Material::Teak, p);
-    // Heads-up display.
     {
         t.comment("Heads-up panel, registration point at its top centre (400, 0).");
         Svg svg{-150, 0, 150, 58};

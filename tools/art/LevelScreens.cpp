@@ -112,8 +112,12 @@ void writeLevel(Folder& out, const zelvo::LevelData& L) {
         for (double x = 90; x < 740; x += r.range(40, 70))
             for (int j = 0; j < 3; ++j) svg << frond(x + j * 4, 96, r.range(14, 24), -90 + (j - 1) * 30, leaf);
         // Marigolds on stems inside the corner clumps: the floor shows between the clumps
-        // once Reset has gone, and a flower there would float on the stones.
-        const struct { double baseX, x, y; } flowers[] = {{10, 26, 50}, {34, 58, 68}, {814, 798, 50}, {790, 766, 68}};
+        // once Reset has gone, and a flower there would float on the stones. They bloom
+        // above the buttons in the corners (Options up to screen x 140, Reset from x 658,
+        // both from y 435), which would cut them in half.
+        const struct {
+            double baseX, x, y;
+        } flowers[] = {{8, 20, 28}, {30, 56, 36}, {816, 806, 36}, {796, 770, 30}};
         for (const auto& fl : flowers) {
             svg << path("M" + num(fl.baseX) + " 100Q" + num(fl.baseX) + " " + num(fl.y + 20) + " " + num(fl.x) + " " +
                             num(fl.y),
