@@ -37,8 +37,9 @@ void writeLevel(Folder& out, const zelvo::LevelData& L) {
         svg << splitGate(620, 402, 230, p.silhouette);
         svg << festivalPole(470, 410, 250, 1, p.silhouette, kGold);
         svg << festivalPole(780, 410, 260, -1, p.silhouette, kGold);
-        // Lanterns only where the gallery scroll opens (x 420 to 740), so its edge cuts none.
-        svg << lanternString(svg, 430, 30, 780, 16, 4, 9, {hex("#ff9a3c"), hex("#ffcf5a"), hex("#ff6a4a")});
+        // Lanterns strung between the poles, in front of the gate: where the gallery
+        // scroll opens (x 420 to 740, from y 60 at the lowest), so it hides them whole.
+        svg << lanternString(svg, 505, 207, 744, 199, 4, 9, {hex("#ff9a3c"), hex("#ffcf5a"), hex("#ff6a4a")});
         svg << rect(0, 400, 800, 80, css(dark(p.silhouette, 0.2)));
         svg << rect(0, 400, 800, 3, css(mix(p.skyLow, p.silhouette, 0.5)));
         // A soft board behind the menu buttons.
