@@ -68,6 +68,9 @@ void MovieClip::advanceFrame() {
 
 void MovieClip::enterFrame(int frame) {
     frame_ = frame;
+    for (const auto& c : def_->children)
+        if (c.limited())
+            if (DisplayObject* child = childByName(c.instance)) child->visible = c.shownOn(frame);
     auto it = def_->scripts.find(frame);
     if (it == def_->scripts.end()) return;
     for (const FrameAction& a : it->second) {

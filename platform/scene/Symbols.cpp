@@ -92,6 +92,15 @@ bool parseInt(const std::string& word, int& out) {
     return true;
 }
 
+// <first>[-<last>], frames from 1, last not before first.
+bool parseRange(const std::string& word, int& first, int& last) {
+    auto dash = word.find('-');
+    bool ok = dash == std::string::npos
+                  ? parseInt(word, first) && (last = first)
+                  : parseInt(word.substr(0, dash), first) && parseInt(word.substr(dash + 1), last);
+    return ok && last >= first;
+}
+
 // A picture name stays inside its folder: no directories, no way up.
 bool plainFileName(const std::string& name) {
     if (name.empty() || name[0] == '.') return false;
@@ -154,12 +163,8 @@ struct SymbolTableReader {
                 return fail(file, n, "'" + d + "' outside a symbol");
             } else if (d == "frames") {
                 int first = 0, last = 0;
-                std::string range = w.size() == 3 ? w[1] : "";
-                auto dash = range.find('-');
-                bool ok = dash == std::string::npos ? parseInt(range, first) && (last = first)
-                                                    : parseInt(range.substr(0, dash), first) &&
-                                                          parseInt(range.substr(dash + 1), last);
-                if (!ok || last < first) return fail(file, n, "frames needs <first>[-<last>] <file.svg|->");
+                if (w.size() != 3 || !parseRange(w[1], first, last))
+                    return fail(file, n, "frames needs <first>[-<last>] <file.svg|->");
                 if (w[2] != "-" && !plainFileName(w[2]))
                     return fail(file, n, "symbol " + cur->name + ": picture name " + w[2] + " is not a plain file name");
                 for (int f = first; f <= last; ++f) frameCover[cur->name].push_back(f);
@@ -171,8 +176,9 @@ struct SymbolTableReader {
                 cur->labels[w[1]] = f;
             } else if (d == "child") {
                 ChildDef c;
-                if (w.size() != 5 || !parseNumber(w[3], c.x) || !parseNumber(w[4], c.y))
-                    return fail(file, n, "child needs an instance name, a symbol and x y");
+                if ((w.size() != 5 && w.size() != 6) || !parseNumber(w[3], c.x) || !parseNumber(w[4], c.y) ||
+                    (w.size() == 6 && !parseRange(w[5], c.firstShown, c.lastShown)))
+                    return fail(file, n, "child needs an instance name, a symbol, x y and optionally <first>[-<last>]");
                 c.instance = w[1];
                 c.symbol = w[2];
                 cur->children.push_back(c);

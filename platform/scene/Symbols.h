@@ -34,6 +34,12 @@ struct ChildDef {
     std::string symbol;
     double x = 0;
     double y = 0;
+    // The frames of the parent on which the child is drawn; it exists, and keeps
+    // its own frame, on every frame. lastShown 0: to the end.
+    int firstShown = 1;
+    int lastShown = 0;
+    bool limited() const { return firstShown != 1 || lastShown != 0; }
+    bool shownOn(int frame) const { return frame >= firstShown && (lastShown == 0 || frame <= lastShown); }
 };
 
 struct SymbolDef {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "levels/Levels.h"
+#include "platform/scene/MovieClip.h"
 #include "support/Rig.h"
 
 namespace zelvo::test {
@@ -30,6 +31,41 @@ TEST(SymbolTables, EveryLevelsPicturesAreFitToPlay) {
         EXPECT_EQ(floor.x0, -1);
         EXPECT_EQ(floor.x1, 2001);
     }
+}
+
+// A player sees the scroll unroll for about half a second at 30 ticks a second,
+// and the figure only once the paper is open under it.
+TEST(SymbolTables, EveryScrollUnrollsBeforeItShowsItsFigure) {
+    for (const LevelData* data : kLevels) {
+        SCOPED_TRACE(data->levelNumber);
+        auto scroll = MovieClip::create(realSymbols("Zelvo" + std::to_string(data->levelNumber)), "movScroll");
+        ASSERT_NE(scroll, nullptr);
+        scroll->gotoAndPlay("playScroll");
+        EXPECT_FALSE(scroll->namedChild("movOgoh1")->visible) << "the figure waits for the paper";
+        int frames = 1;
+        for (; scroll->isPlaying() && frames < 100; ++frames) {
+            scroll->advanceFrame();
+            ASSERT_NE(scroll->namedChild("movOgoh1"), nullptr) << "frame " << scroll->currentFrame();
+        }
+        EXPECT_GE(frames, 12);
+        EXPECT_LE(frames, 20);
+        EXPECT_TRUE(scroll->namedChild("movOgoh1")->visible) << "the open scroll shows its figure";
+    }
+}
+
+TEST(SymbolTables, AChildDrawnOnSomeFramesExistsOnAllOfThem) {
+    auto loaded = SymbolLibrary::parse("t", "symbols.txt",
+                                       "symbol a 0 0 10 10\nframes 1-4 -\nchild c b 0 0 3-4\n"
+                                       "symbol b 0 0 5 5\nframes 1 -\n");
+    ASSERT_NE(loaded.library, nullptr) << loaded.error;
+    auto a = MovieClip::create(loaded.library, "a");
+    std::vector<bool> shown;
+    for (int f = 1; f <= 4; ++f) {
+        a->gotoAndStop(f);
+        ASSERT_NE(a->namedChild("c"), nullptr) << f;
+        shown.push_back(a->namedChild("c")->visible);
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, true, true}));
 }
 
 TEST(SymbolTables, TheShellHasItsAnimationsAndTiles) {
@@ -72,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTable{"symbol a 0 0 10 10\nframes 1 -\nframes 3 -\n", "frame 2"},
                       BadTable{"symbol a 0 0 10 10\nframes 1 -\nchild c nothere 0 0\n", "nothere"},
                       BadTable{"symbol a 0 0 10 10\nframes 1 -\nchild c a 0 0\n", "contains itself"},
+                      BadTable{"symbol a 0 0 10 10\nframes 1-3 -\nchild c b 0 0 3-2\nsymbol b 0 0 1 1\nframes 1 -\n",
+                               "child needs"},
                       BadTable{"symbol a 0 0 10 10\nframes 1 -\nscript 1 explode\n", "explode"},
                       BadTable{"symbol a 0 0 10 10\nframes 1 -\nlabel x 4\n", "label x"},
                       BadTable{"symbol a 0 0 10 10\nsymbol a 0 0 10 10\n", "defined twice"},
