@@ -1,4 +1,7 @@
-// The entry point of one level module; ZELVO_LEVEL names the level it carries.
+// The entry points of one level module; ZELVO_LEVEL names the level it carries.
+// Everything else of the module is hidden (see CMakeLists.txt).
+#include <exception>
+
 #include "engine/LevelModule.h"
 #include "levels/Levels.h"
 
@@ -6,6 +9,19 @@
 #define ZELVO_CONCAT(a, b, c) ZELVO_CONCAT2(a, b, c)
 #define ZELVO_LEVEL_DATA ZELVO_CONCAT(level, ZELVO_LEVEL, Data)
 
-extern "C" __attribute__((visibility("default"))) bool ZelvoCreateLevel(zelvo::ModuleRequest* request) {
-    return zelvo::createLevelModule(zelvo::ZELVO_LEVEL_DATA(), request);
+extern "C" __attribute__((visibility("default"))) unsigned ZelvoModuleInterface() {
+    return zelvo::kModuleInterfaceVersion;
+}
+
+extern "C" __attribute__((visibility("default"))) bool ZelvoCreateLevel(zelvo::ModuleRequest* request) noexcept {
+    // An exception must not cross into the game, which did not build this code.
+    try {
+        return zelvo::createLevelModule(zelvo::ZELVO_LEVEL_DATA(), request);
+    } catch (const std::exception& e) {
+        if (request) request->error = std::string("the level could not be made: ") + e.what();
+    } catch (...) {
+        if (request) request->error = "the level could not be made";
+    }
+    if (request) request->content.reset();
+    return false;
 }

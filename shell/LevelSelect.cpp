@@ -59,7 +59,7 @@ void main::gameMenu() {
     _blur->x = 400;
     _blur->y = 240;
 
-    _myLoader = std::make_shared<ModuleLoader>(stage_->completions(), moduleFolder_);
+    _myLoader = ModuleLoader::create(stage_->completions(), moduleFolder_);
     _myLoader->listen(EventType::Complete, this, "finishLoading", [this](const Event&) { finishLoading(); });
     _myLoader->listen(EventType::LoadError, this, "loadFailed", [this](const Event& e) { loadFailed(e.message); });
 
