@@ -10,9 +10,8 @@ constexpr double kIntroTicks = 135;  // ticks from the start to the home screen
 
 std::shared_ptr<main> main::create(Stage& stage, std::shared_ptr<const SymbolLibrary> symbols,
                                    std::string moduleFolder) {
-    const SymbolDef* timeline = symbols->find("main");
-    if (!timeline) throw std::invalid_argument(symbols->folder() + ": the shell's timeline symbol main is missing");
-    auto shell = std::make_shared<main>(symbols, *timeline, std::move(moduleFolder));
+    if (std::string why = problems(*symbols); !why.empty()) throw std::invalid_argument(why);
+    auto shell = std::make_shared<main>(symbols, *symbols->find("main"), std::move(moduleFolder));
     stage.addChild(shell);
     shell->stage_ = &stage;
     shell->qoScreen();

@@ -5,6 +5,7 @@
 //   LevelSelect.cpp  gameMenu, the arrows, newEnterFrame
 //   Loading.cpp      clickZelvo1 ... clickZelvo7, finishLoading, a failed load,
 //                    clickOption, clickBack, clickClose, clickQuit
+//   Checks.cpp       the symbols and frames the shell needs of its table
 #pragma once
 
 #include <array>
@@ -20,8 +21,13 @@ namespace zelvo {
 
 class main : public MovieClip {
 public:
+    // "" when the table holds every symbol the shell creates, with the frames it
+    // uses; else what is missing, naming the symbol and the folder.
+    static std::string problems(const SymbolLibrary& symbols);
+
     // The shell is on the stage from its construction: it is added first, then
     // its entry runs. Level modules are found only in moduleFolder (absolute).
+    // Throws std::invalid_argument, saying why, when symbols has problems().
     static std::shared_ptr<main> create(Stage& stage, std::shared_ptr<const SymbolLibrary> symbols,
                                         std::string moduleFolder);
 

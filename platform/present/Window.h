@@ -15,8 +15,11 @@ class Renderer;
 
 class Window {
 public:
-    // Null, with error set, when no window can be opened.
-    static std::unique_ptr<Window> open(const std::string& title, int width, int height, std::string& error);
+    // Null, with error set, when no window can be opened: no display (unless
+    // SDL_VIDEODRIVER asks for SDL's dummy or offscreen driver), or no font to
+    // draw the texts of fontFamily with, the family itself or a look-alike.
+    static std::unique_ptr<Window> open(const std::string& title, int width, int height,
+                                        const std::string& fontFamily, std::string& error);
     ~Window();
 
     // Runs until the stage asks to end or the window is closed; returns the exit code.

@@ -1,4 +1,5 @@
 #include "platform/scene/Symbols.h"
+#include "platform/text/TextField.h"
 
 #include <librsvg/rsvg.h>
 
@@ -114,13 +115,7 @@ bool plainFileName(const std::string& name) {
     return true;
 }
 
-// A short excerpt of a word or line of the table, for a message.
-std::string quote(const std::string& text) {
-    if (text.size() <= kMaxQuote) return text;
-    std::size_t cut = kMaxQuote;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;  // whole UTF-8 characters
-    return text.substr(0, cut) + "...";
-}
+std::string quote(const std::string& text) { return excerpt(text, kMaxQuote); }
 
 // A frame script that jumps (gotoAndStop on its own clip) to a frame whose script jumps
 // on and so on, back to where it started, would never let the clip come to rest.

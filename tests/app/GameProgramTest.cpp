@@ -1,0 +1,115 @@
+// The game as a program, copied out of the build and started where something it
+// needs is missing: it says what, on its error output, and ends with code 1.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int code = -1;
+    std::string errors;
+    std::chrono::steady_clock::duration took{};
+};
+
+std::string runCommand(const std::string& cmd, int* code = nullptr) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    std::array<char, 512> buf{};
+    while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
+    const int status = p ? pclose(p) : -1;
+    if (code) *code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return out;
+}
+
+// A copy of the game, its library and the shell's pictures in a folder of its own.
+struct GameCopy {
+    explicit GameCopy(const std::string& name) : dir(fs::path(::testing::TempDir()) / name) {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "assets");
+        const fs::path out(ZELVO_OUT_DIR);
+        fs::copy_file(out / "zelvo-game", dir / "zelvo-game");
+        fs::copy_file(out / "libzelvo.so", dir / "libzelvo.so");
+        fs::copy(out / "assets/Shell", dir / "assets/Shell", fs::copy_options::recursive);
+    }
+    ~GameCopy() { fs::remove_all(dir); }
+
+    // env: what to set or unset before the game starts, for env(1); it starts in its own folder.
+    GameRun run(const std::string& env) const {
+        GameRun r;
+        const auto start = std::chrono::steady_clock::now();
+        r.errors = runCommand("cd '" + dir.string() + "' && env " + env + " timeout 30 ./zelvo-game 2>&1 >/dev/null",
+                              &r.code);
+        r.took = std::chrono::steady_clock::now() - start;
+        return r;
+    }
+    fs::path dir;
+};
+
+void writeFile(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::trunc) << text; }
+
+struct Missing {
+    const char* name;
+    std::function<void(const fs::path&)> prepare;  // given the copy's folder
+    std::string env;
+    const char* says;
+};
+
+class GameStart : public ::testing::TestWithParam<Missing> {};
+
+TEST_P(GameStart, SaysWhatIsMissingAndEndsWithCodeOne) {
+    GameCopy game(std::string("zelvo-game-") + GetParam().name);
+    GetParam().prepare(game.dir);
+    const GameRun r = game.run(GetParam().env);
+    EXPECT_EQ(r.code, 1) << r.errors;
+    EXPECT_NE(r.errors.find(GetParam().says), std::string::npos) << r.errors;
+    EXPECT_LT(r.errors.size(), 2000u) << "an error quotes only an excerpt";
+    EXPECT_LT(r.took, std::chrono::seconds(20));
+}
+
+const std::string kHeadless = "SDL_VIDEODRIVER=dummy";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameStart,
+    ::testing::Values(
+        Missing{"NoDisplay", [](const fs::path&) {}, "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                "there is no display"},
+        Missing{"NoFont",
+                [](const fs::path& d) {
+                    writeFile(d / "fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+                },
+                // fontconfig reads the file named here instead of the system's, which finds no fonts.
+                kHeadless + " FONTCONFIG_FILE=\"$PWD/fonts.conf\"", "no font for \"Comic Sans MS\""},
+        Missing{"TableCutShort",
+                [](const fs::path& d) {
+                    // The table up to the end of the intro only.
+                    std::ifstream in(d / "assets/Shell/symbols.txt");
+                    std::string text, line;
+                    for (int n = 0; std::getline(in, line) && n < 20; ++n) text += line + "\n";
+                    in.close();
+                    writeFile(d / "assets/Shell/symbols.txt", text);
+                },
+                kHeadless, "is missing (" },
+        Missing{"VeryLongLine",
+                [](const fs::path& d) {
+                    std::ofstream(d / "assets/Shell/symbols.txt", std::ios::app) << std::string(200000, 'x') << "\n";
+                },
+                kHeadless, "a word longer than"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameProgram, ACopiedBuildUsesTheLibraryBesideIt) {
+    GameCopy game("zelvo-game-copied");
+    const std::string libs = runCommand("ldd '" + (game.dir / "zelvo-game").string() + "'");
+    EXPECT_NE(libs.find("libzelvo.so => " + (game.dir / "libzelvo.so").string()), std::string::npos) << libs;
+}
+
+}  // namespace
