@@ -70,7 +70,7 @@ void main::gameMenu() {
     tileClick(*_btnZelvo2, 2);
     for (int n = 3; n <= 7; ++n) tileClick(*_btnLock[static_cast<std::size_t>(n - 3)], n);
 
-    stage_->onTick(this, "newEnterFrame", [this](const Event& e) { newEnterFrame(e); });
+    if (!scrollTick_.active()) scrollTick_ = stage_->onTick([this](const Event& e) { newEnterFrame(e); });
 }
 
 void main::leftDown() { _right = true; }

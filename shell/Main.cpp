@@ -24,10 +24,6 @@ main::main(std::shared_ptr<const SymbolLibrary> symbols, const SymbolDef& timeli
 }
 
 main::~main() {
-    if (stage_) {
-        stage_->offTick(this, "introListener");
-        stage_->offTick(this, "newEnterFrame");
-    }
     // The level ends before its library is closed, and before the shell's pictures go.
     if (_myLoader) _myLoader->unload();
 }
@@ -50,14 +46,14 @@ void main::onClick(const std::shared_ptr<MovieClip>& target, const std::string& 
 
 void main::qoScreen() {
     _introQo = addAt("introQo", width() / 2, height() / 2);
-    stage_->onTick(this, "introListener", [this](const Event& e) { introListener(e); });
+    introTick_ = stage_->onTick([this](const Event& e) { introListener(e); });
 }
 
 void main::introListener(const Event&) {
     _timer -= 1;
     if (_timer == 0) {
         homeScreen();
-        stage_->offTick(this, "introListener");
+        introTick_.reset();
     }
 }
 

@@ -86,6 +86,7 @@ private:
     std::shared_ptr<const SymbolLibrary> symbols_;
     std::string moduleFolder_;
     Stage* stage_ = nullptr;
+    TickRegistration introTick_, scrollTick_;  // introListener, newEnterFrame
 };
 
 }  // namespace zelvo
