@@ -7,6 +7,7 @@
 #include <climits>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/modules/ModuleApi.h"
@@ -101,7 +102,7 @@ void ModuleLoader::load(const std::string& name) {
     auto job = job_ = std::make_shared<Job>();
     const std::string folder = folder_;
     CompletionQueue& done = completions_;
-    std::thread([result, job, folder, self, generation, &done, this] {
+    auto work = [result, job, folder, self, generation, &done, this] {
         Result& r = *result;
         if (!plainName(r.name)) {
             r.error = "the module name '" + r.name + "' is not a plain name";
@@ -132,7 +133,15 @@ void ModuleLoader::load(const std::string& name) {
             }
             finish(*result);
         });
-    }).detach();
+    };
+    try {
+        std::thread(std::move(work)).detach();
+    } catch (const std::system_error& e) {
+        result->error = "module " + name + ": cannot start loading it: " + e.what();
+        done.post([result, self, generation, this] {
+            if (self.lock() && generation == generation_) finish(*result);
+        });
+    }
 }
 
 void ModuleLoader::finish(Result& r) {

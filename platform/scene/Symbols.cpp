@@ -54,6 +54,13 @@ std::string rasterize(const std::string& path, const Rect& bounds, Bitmap& out) 
     const int w = static_cast<int>(std::ceil(bounds.x1 - bounds.x0));
     const int h = static_cast<int>(std::ceil(bounds.y1 - bounds.y0));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        std::string msg = std::string("cannot make room for the picture: ") +
+                          cairo_status_to_string(cairo_surface_status(surface));
+        cairo_surface_destroy(surface);
+        g_object_unref(handle);
+        return msg;
+    }
     cairo_t* cr = cairo_create(surface);
     RsvgRectangle viewport{0, 0, bounds.x1 - bounds.x0, bounds.y1 - bounds.y0};
     const gboolean drawn = rsvg_handle_render_document(handle, cr, &viewport, &err);
