@@ -2,18 +2,17 @@
 // needs is missing: it says what, on its error output, and ends with code 1.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "support/Programs.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using zelvo::test::runCommand;
 
 struct GameRun {
     int code = -1;
@@ -21,36 +20,18 @@ struct GameRun {
     std::chrono::steady_clock::duration took{};
 };
 
-std::string runCommand(const std::string& cmd, int* code = nullptr) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 512> buf{};
-    while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
-    const int status = p ? pclose(p) : -1;
-    if (code) *code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return out;
-}
-
 // A copy of the game, its library and the shell's pictures in a folder of its own.
 struct GameCopy {
     explicit GameCopy(const std::string& name) : dir(fs::path(::testing::TempDir()) / name) {
-        fs::remove_all(dir);
-        fs::create_directories(dir / "assets");
-        const fs::path out(ZELVO_OUT_DIR);
-        fs::copy_file(out / "zelvo-game", dir / "zelvo-game");
-        fs::copy_file(out / "libzelvo.so", dir / "libzelvo.so");
-        fs::copy(out / "assets/Shell", dir / "assets/Shell", fs::copy_options::recursive);
+        zelvo::test::copyProgram(dir, "zelvo-game", "Shell");
     }
     ~GameCopy() { fs::remove_all(dir); }
 
     // env: what to set or unset before the game starts, for env(1); it starts in its own folder.
     GameRun run(const std::string& env) const {
-        GameRun r;
         const auto start = std::chrono::steady_clock::now();
-        r.errors = runCommand("cd '" + dir.string() + "' && env " + env + " timeout 30 ./zelvo-game 2>&1 >/dev/null",
-                              &r.code);
-        r.took = std::chrono::steady_clock::now() - start;
-        return r;
+        const auto r = runCommand("cd '" + dir.string() + "' && env " + env + " timeout 30 ./zelvo-game 2>&1 >/dev/null");
+        return {r.code, r.output, std::chrono::steady_clock::now() - start};
     }
     fs::path dir;
 };
@@ -108,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameProgram, ACopiedBuildUsesTheLibraryBesideIt) {
     GameCopy game("zelvo-game-copied");
-    const std::string libs = runCommand("ldd '" + (game.dir / "zelvo-game").string() + "'");
+    const std::string libs = runCommand("ldd '" + (game.dir / "zelvo-game").string() + "'").output;
     EXPECT_NE(libs.find("libzelvo.so => " + (game.dir / "libzelvo.so").string()), std::string::npos) << libs;
 }
 
