@@ -1,5 +1,6 @@
 // The game: the shell, which loads the level modules beside this program.
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/modules/ModuleLoader.h"
 #include "platform/present/Window.h"
@@ -23,7 +24,15 @@ int main() {
         if (error.empty()) {
             auto shell = main::create(stage, symbols.library, folder);
             const int code = window->run(stage);
+            const bool loadUnderWay = shell->_myLoader && shell->_myLoader->loading();
             stage.removeAllChildren();
+            shell.reset();
+            // A load still under way may be inside dlopen, holding the lock that exit's
+            // unloading of libraries waits for: end without it.
+            if (loadUnderWay) {
+                std::fflush(nullptr);
+                std::_Exit(code);
+            }
             return code;
         }
     }
