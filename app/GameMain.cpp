@@ -9,8 +9,7 @@
 int main() {
     using namespace zelvo;
     Stage stage(800, 480);
-    std::string error;
-    auto window = Window::open("Zelvo", 800, 480, "Comic Sans MS", error);
+    auto [window, error] = Window::open("Zelvo", 800, 480, "Comic Sans MS");
     if (!window) {
         std::fprintf(stderr, "Zelvo: %s\n", error.c_str());
         return 1;
@@ -20,9 +19,10 @@ int main() {
         error = "cannot find the folder of this program, where its pictures and levels lie";
     } else {
         auto symbols = SymbolLibrary::load(folder + "/assets/Shell");
-        error = symbols.library ? main::problems(*symbols.library) : symbols.error;
-        if (error.empty()) {
-            auto shell = main::create(stage, symbols.library, folder);
+        auto [shell, why] = symbols.library ? main::create(stage, symbols.library, folder)
+                                            : main::Started{nullptr, symbols.error};
+        error = why;
+        if (shell) {
             const int code = window->run(stage);
             const bool loadUnderWay = shell->_myLoader && shell->_myLoader->loading();
             stage.removeAllChildren();

@@ -15,8 +15,7 @@ int main() {
     const std::string name = "Zelvo" + std::to_string(data.levelNumber);
 
     Stage stage(800, 480);
-    std::string error;
-    auto window = Window::open(name, 800, 480, "Comic Sans MS", error);
+    auto [window, error] = Window::open(name, 800, 480, "Comic Sans MS");
     if (!window) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
         return 1;

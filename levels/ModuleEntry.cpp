@@ -13,15 +13,16 @@ extern "C" __attribute__((visibility("default"))) unsigned ZelvoModuleInterface(
     return zelvo::kModuleInterfaceVersion;
 }
 
-extern "C" __attribute__((visibility("default"))) bool ZelvoCreateLevel(zelvo::ModuleRequest* request) noexcept {
+extern "C" __attribute__((visibility("default"))) void ZelvoCreateLevel(zelvo::ModuleRequest* request) noexcept {
+    if (!request) return;
     // An exception must not cross into the game, which did not build this code.
     try {
-        return zelvo::createLevelModule(zelvo::ZELVO_LEVEL_DATA(), request);
+        zelvo::createLevelModule(zelvo::ZELVO_LEVEL_DATA(), *request);
+        return;
     } catch (const std::exception& e) {
-        if (request) request->error = std::string("the level could not be made: ") + e.what();
+        request->error = std::string("the level could not be made: ") + e.what();
     } catch (...) {
-        if (request) request->error = "the level could not be made";
+        request->error = "the level could not be made";
     }
-    if (request) request->content.reset();
-    return false;
+    request->content.reset();
 }

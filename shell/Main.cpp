@@ -1,21 +1,18 @@
 #include "shell/Main.h"
 
-#include <stdexcept>
-
 namespace zelvo {
 
 namespace {
 constexpr double kIntroTicks = 135;  // ticks from the start to the home screen
 }
 
-std::shared_ptr<main> main::create(Stage& stage, std::shared_ptr<const SymbolLibrary> symbols,
-                                   std::string moduleFolder) {
-    if (std::string why = problems(*symbols); !why.empty()) throw std::invalid_argument(why);
+main::Started main::create(Stage& stage, std::shared_ptr<const SymbolLibrary> symbols, std::string moduleFolder) {
+    if (std::string why = problems(*symbols); !why.empty()) return {nullptr, why};
     auto shell = std::make_shared<main>(symbols, *symbols->find("main"), std::move(moduleFolder));
     stage.addChild(shell);
     shell->stage_ = &stage;
     shell->qoScreen();
-    return shell;
+    return {shell, {}};
 }
 
 main::main(std::shared_ptr<const SymbolLibrary> symbols, const SymbolDef& timeline, std::string moduleFolder)

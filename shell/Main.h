@@ -25,11 +25,13 @@ public:
     // uses; else what is missing, naming the symbol and the folder.
     static std::string problems(const SymbolLibrary& symbols);
 
+    struct Started {
+        std::shared_ptr<main> shell;  // null when the table has problems()
+        std::string error;            // what they are
+    };
     // The shell is on the stage from its construction: it is added first, then
     // its entry runs. Level modules are found only in moduleFolder (absolute).
-    // Throws std::invalid_argument, saying why, when symbols has problems().
-    static std::shared_ptr<main> create(Stage& stage, std::shared_ptr<const SymbolLibrary> symbols,
-                                        std::string moduleFolder);
+    static Started create(Stage& stage, std::shared_ptr<const SymbolLibrary> symbols, std::string moduleFolder);
 
     main(std::shared_ptr<const SymbolLibrary> symbols, const SymbolDef& timeline, std::string moduleFolder);
     ~main() override;

@@ -149,15 +149,14 @@ void ModuleLoader::finish(Result& r) {
     job_.reset();
     if (r.error.empty()) {
         ModuleRequest request{r.symbols.library, nullptr, {}};
-        bool made = false;
         try {
-            made = r.entry(&request);
+            r.entry(&request);
         } catch (const std::exception& e) {
             request.error = std::string("the level could not be made: ") + e.what();
         } catch (...) {
             request.error = "the level could not be made";
         }
-        if (!made || !request.content) {
+        if (!request.error.empty() || !request.content) {
             r.error = "module " + r.name + ": " + (request.error.empty() ? "it made no level" : request.error);
         } else {
             library_ = r.library;

@@ -30,36 +30,23 @@ std::string fontProblem(const std::string& family) {
 }
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const std::string& title, int width, int height,
-                                     const std::string& fontFamily, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot start the display: ") + SDL_GetError();
-        return nullptr;
-    }
+Window::Opened Window::open(const std::string& title, int width, int height, const std::string& fontFamily) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {nullptr, std::string("cannot start the display: ") + SDL_GetError()};
     if (drawsNowhere(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        error = "there is no display to show the game on (is DISPLAY or WAYLAND_DISPLAY set?)";
-        return nullptr;
+        return {nullptr, "there is no display to show the game on (is DISPLAY or WAYLAND_DISPLAY set?)"};
     }
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        error = std::string("cannot start the text renderer: ") + TTF_GetError();
-        return nullptr;
-    }
-    if (error = fontProblem(fontFamily); !error.empty()) return nullptr;
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        return {nullptr, std::string("cannot start the text renderer: ") + TTF_GetError()};
+    if (std::string why = fontProblem(fontFamily); !why.empty()) return {nullptr, why};
     std::unique_ptr<Window> w(new Window);
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_SHOWN);
-    if (!w->window_) {
-        error = std::string("cannot open the window: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (!w->window_) return {nullptr, std::string("cannot open the window: ") + SDL_GetError()};
     w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!w->sdlRenderer_) {
-        error = std::string("cannot draw in the window: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (!w->sdlRenderer_) return {nullptr, std::string("cannot draw in the window: ") + SDL_GetError()};
     w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
-    return w;
+    return {std::move(w), {}};
 }
 
 Window::~Window() {

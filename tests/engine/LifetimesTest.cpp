@@ -53,7 +53,7 @@ TEST(Lifetimes, ALevelAndAShellThatOutliveTheirStageEndQuietly) {
     level.reset();  // a level reaching back into its gone stage fails here under AddressSanitizer
     {
         Stage stage;
-        shell = main::create(stage, realSymbols("Shell"), ZELVO_OUT_DIR);
+        shell = main::create(stage, realSymbols("Shell"), ZELVO_OUT_DIR).shell;
         ASSERT_EQ(stage.tickHandlerCount(), 1u);
     }
     shell.reset();

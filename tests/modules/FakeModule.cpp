@@ -8,6 +8,6 @@ extern "C" __attribute__((visibility("default"))) unsigned ZelvoModuleInterface(
     return FAKE_INTERFACE_VERSION;
 }
 
-extern "C" __attribute__((visibility("default"))) bool ZelvoCreateLevel(zelvo::ModuleRequest*) {
+extern "C" __attribute__((visibility("default"))) void ZelvoCreateLevel(zelvo::ModuleRequest*) {
     throw std::runtime_error("the fake module's entry point throws");
 }

@@ -9,7 +9,9 @@
 namespace zelvo::test {
 
 ShellRig::ShellRig(std::string moduleFolder) {
-    shell = main::create(stage, realSymbols("Shell"), std::move(moduleFolder));
+    auto started = main::create(stage, realSymbols("Shell"), std::move(moduleFolder));
+    if (!started.shell) throw std::runtime_error(started.error);
+    shell = started.shell;
 }
 
 ShellRig::~ShellRig() {
