@@ -89,8 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameProgram, ACopiedBuildUsesTheLibraryBesideIt) {
     GameCopy game("zelvo-game-copied");
-    const std::string libs = runCommand("ldd '" + (game.dir / "zelvo-game").string() + "'").output;
+    const std::string ldd = "ldd '" + (game.dir / "zelvo-game").string() + "'";
+    std::string libs = runCommand(ldd).output;
     EXPECT_NE(libs.find("libzelvo.so => " + (game.dir / "libzelvo.so").string()), std::string::npos) << libs;
+    // Without it, the build tree's library is not taken in its place.
+    fs::remove(game.dir / "libzelvo.so");
+    libs = runCommand(ldd).output;
+    EXPECT_NE(libs.find("libzelvo.so => not found"), std::string::npos) << libs;
 }
 
 }  // namespace
