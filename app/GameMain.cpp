@@ -1,5 +1,6 @@
 // The game: the shell, which loads the level modules beside this program.
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/modules/ModuleLoader.h"
 #include "platform/present/Window.h"
@@ -8,22 +9,34 @@
 int main() {
     using namespace zelvo;
     Stage stage(800, 480);
-    std::string error;
-    auto window = Window::open("Zelvo", 800, 480, error);
+    auto [window, error] = Window::open("Zelvo", 800, 480, "Comic Sans MS");
     if (!window) {
         std::fprintf(stderr, "Zelvo: %s\n", error.c_str());
-        return 2;
-    }
-    const std::string folder = ModuleLoader::executableFolder();
-    auto symbols = SymbolLibrary::load(folder + "/assets/Shell");
-    if (!symbols.library || !symbols.library->find("main")) {
-        error = symbols.library ? folder + "/assets/Shell: the symbol main is missing" : symbols.error;
-        std::fprintf(stderr, "Zelvo: %s\n", error.c_str());
-        window->showMessageAndWait(stage, "Zelvo cannot start:\n" + error, 60);
         return 1;
     }
-    auto shell = main::create(stage, symbols.library, folder);
-    const int code = window->run(stage);
-    stage.removeAllChildren();
-    return code;
+    const std::string folder = ModuleLoader::executableFolder();
+    if (folder.empty()) {
+        error = "cannot find the folder of this program, where its pictures and levels lie";
+    } else {
+        auto symbols = SymbolLibrary::load(folder + "/assets/Shell");
+        auto [shell, why] = symbols.library ? main::create(stage, symbols.library, folder)
+                                            : main::Started{nullptr, symbols.error};
+        error = why;
+        if (shell) {
+            const int code = window->run(stage);
+            const bool loadUnderWay = shell->_myLoader && shell->_myLoader->loading();
+            stage.removeAllChildren();
+            shell.reset();
+            // A load still under way may be inside dlopen, holding the lock that exit's
+            // unloading of libraries waits for: end without it.
+            if (loadUnderWay) {
+                std::fflush(nullptr);
+                std::_Exit(code);
+            }
+            return code;
+        }
+    }
+    std::fprintf(stderr, "Zelvo: %s\n", error.c_str());
+    window->showMessageAndWait(stage, "Zelvo cannot start:\n" + error, 60);
+    return 1;
 }

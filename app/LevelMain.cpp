@@ -15,22 +15,25 @@ int main() {
     const std::string name = "Zelvo" + std::to_string(data.levelNumber);
 
     Stage stage(800, 480);
-    std::string error;
-    auto window = Window::open(name, 800, 480, error);
+    auto [window, error] = Window::open(name, 800, 480, "Comic Sans MS");
     if (!window) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
-        return 2;
-    }
-    auto symbols = SymbolLibrary::load(ModuleLoader::executableFolder() + "/assets/" + name);
-    if (symbols.library) error = Level::problems(data, *symbols.library);
-    else error = symbols.error;
-    if (!error.empty()) {
-        std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
-        window->showMessageAndWait(stage, name + " cannot start:\n" + error, 60);
         return 1;
     }
-    auto level = Level::create(data, symbols.library, &stage);
-    const int code = window->run(stage);
-    stage.removeAllChildren();
-    return code;
+    const std::string folder = ModuleLoader::executableFolder();
+    if (folder.empty()) {
+        error = "cannot find the folder of this program, where its pictures lie";
+    } else {
+        auto symbols = SymbolLibrary::load(folder + "/assets/" + name);
+        error = symbols.library ? Level::problems(data, *symbols.library) : symbols.error;
+        if (error.empty()) {
+            auto level = Level::create(data, symbols.library, &stage);
+            const int code = window->run(stage);
+            stage.removeAllChildren();
+            return code;
+        }
+    }
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+    window->showMessageAndWait(stage, name + " cannot start:\n" + error, 60);
+    return 1;
 }

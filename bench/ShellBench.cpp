@@ -19,7 +19,7 @@ void StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         Stage stage(800, 480);
         auto symbols = SymbolLibrary::load(std::string(ZELVO_OUT_DIR) + "/assets/Shell");
-        auto shell = main::create(stage, symbols.library, ZELVO_OUT_DIR);
+        auto shell = main::create(stage, symbols.library, ZELVO_OUT_DIR).shell;
         stage.tick();
         screen.draw(stage);
         benchmark::DoNotOptimize(screen.frame().pixels.data());

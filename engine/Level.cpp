@@ -14,7 +14,6 @@ Level::Level(const LevelData& data, std::shared_ptr<const SymbolLibrary> symbols
     : _box(data.slots.size()), data_(data), symbols_(std::move(symbols)) {}
 
 Level::~Level() {
-    if (stage_) stage_->offTick(this, "newFrameListener");
     // Bodies go with the world; the pictures go with this object.
     if (PhysiVals::world == world_.get()) PhysiVals::world = nullptr;
 }

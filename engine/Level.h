@@ -139,6 +139,7 @@ private:
     std::shared_ptr<const SymbolLibrary> symbols_;
     std::unique_ptr<PhysicsWorld> world_;
     Stage* stage_ = nullptr;
+    TickRegistration frameTick_;  // newFrameListener, while a stage runs
     bool started_ = false;
 };
 

@@ -68,17 +68,10 @@ std::string Level::problems(const LevelData& data, const SymbolLibrary& symbols)
     return {};
 }
 
-bool createLevelModule(const LevelData& data, ModuleRequest* request) {
-    if (!request || !request->symbols) {
-        if (request) request->error = "no pictures were given to the level";
-        return false;
-    }
-    if (std::string why = Level::problems(data, *request->symbols); !why.empty()) {
-        request->error = why;
-        return false;
-    }
-    request->content = Level::create(data, request->symbols);
-    return true;
+void createLevelModule(const LevelData& data, ModuleRequest& request) {
+    if (!request.symbols) request.error = "no pictures were given to the level";
+    else request.error = Level::problems(data, *request.symbols);
+    if (request.error.empty()) request.content = Level::create(data, request.symbols);
 }
 
 }  // namespace zelvo

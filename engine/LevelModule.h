@@ -7,6 +7,7 @@
 
 namespace zelvo {
 
-bool createLevelModule(const LevelData& data, ModuleRequest* request);
+// Sets request.content, or request.error to say why not.
+void createLevelModule(const LevelData& data, ModuleRequest& request);
 
 }  // namespace zelvo

@@ -41,7 +41,7 @@ void Level::startGame() {
 
 void Level::ending() {
     _complete = true;
-    stage_->offTick(this, "newFrameListener");
+    frameTick_.reset();
     tearDownStage(6);
     _gameOver = false;
     _goalTanda = false;

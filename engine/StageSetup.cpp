@@ -124,7 +124,7 @@ void Level::setupStage(int n) {
     onClick(_btnReset, "startTryAgain", &Level::startTryAgain);
 
     // Registered once however often a set-up asks.
-    stage_->onTick(this, "newFrameListener", [this](const Event& e) { newFrameListener(e); });
+    if (!frameTick_.active()) frameTick_ = stage_->onTick([this](const Event& e) { newFrameListener(e); });
 }
 
 }  // namespace zelvo

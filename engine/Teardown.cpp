@@ -25,7 +25,7 @@ void Level::tearDownStage(int n) {
 void Level::startTryAgain() {
     const int n = _posStage;
     if (n < 1 || n > 6) return;
-    stage_->offTick(this, "newFrameListener");
+    frameTick_.reset();
     tearDownStage(n);
     _gameOver = false;
     _goalTanda = false;

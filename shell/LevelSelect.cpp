@@ -59,7 +59,7 @@ void main::gameMenu() {
     _blur->x = 400;
     _blur->y = 240;
 
-    _myLoader = std::make_shared<ModuleLoader>(stage_->completions(), moduleFolder_);
+    _myLoader = ModuleLoader::create(stage_->completions(), moduleFolder_);
     _myLoader->listen(EventType::Complete, this, "finishLoading", [this](const Event&) { finishLoading(); });
     _myLoader->listen(EventType::LoadError, this, "loadFailed", [this](const Event& e) { loadFailed(e.message); });
 
@@ -70,7 +70,7 @@ void main::gameMenu() {
     tileClick(*_btnZelvo2, 2);
     for (int n = 3; n <= 7; ++n) tileClick(*_btnLock[static_cast<std::size_t>(n - 3)], n);
 
-    stage_->onTick(this, "newEnterFrame", [this](const Event& e) { newEnterFrame(e); });
+    if (!scrollTick_.active()) scrollTick_ = stage_->onTick([this](const Event& e) { newEnterFrame(e); });
 }
 
 void main::leftDown() { _right = true; }

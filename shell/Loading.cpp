@@ -4,6 +4,10 @@
 
 namespace zelvo {
 
+namespace {
+constexpr std::size_t kMaxReason = 300;  // characters of a failed load's reason on the panel
+}
+
 void main::clickZelvo(int n) {
     stageIn = n;
     addChild(_blur);
@@ -28,7 +32,7 @@ void main::finishLoading() {
 
 // A load that failed leaves the level select under its veil; say why and offer the way back.
 void main::loadFailed(const std::string& why) {
-    std::fprintf(stderr, "%s\n", why.c_str());
+    std::fprintf(stderr, "%s\n", excerpt(why, 4 * kMaxReason).c_str());
     removeChild(_mload.get());
     _messagePanel = addAt("MessagePanel", width() / 2, height() / 2);
     _messageText = std::make_shared<TextField>();
@@ -37,7 +41,7 @@ void main::loadFailed(const std::string& why) {
     _messageText->height = 100;
     _messageText->x = width() / 2 - 270;
     _messageText->y = height() / 2 - 80;
-    _messageText->text = "Level " + std::to_string(static_cast<int>(stageIn)) + " could not be opened.\n" + why;
+    _messageText->text = "Level " + std::to_string(static_cast<int>(stageIn)) + " could not be opened.\n" + excerpt(why, kMaxReason);
     _messageText->defaultTextFormat.font = "Comic Sans MS";
     _messageText->defaultTextFormat.size = 16;
     _messageText->defaultTextFormat.bold = true;

@@ -1,22 +1,18 @@
 #include "shell/Main.h"
 
-#include <stdexcept>
-
 namespace zelvo {
 
 namespace {
 constexpr double kIntroTicks = 135;  // ticks from the start to the home screen
 }
 
-std::shared_ptr<main> main::create(Stage& stage, std::shared_ptr<const SymbolLibrary> symbols,
-                                   std::string moduleFolder) {
-    const SymbolDef* timeline = symbols->find("main");
-    if (!timeline) throw std::invalid_argument(symbols->folder() + ": the shell's timeline symbol main is missing");
-    auto shell = std::make_shared<main>(symbols, *timeline, std::move(moduleFolder));
+main::Started main::create(Stage& stage, std::shared_ptr<const SymbolLibrary> symbols, std::string moduleFolder) {
+    if (std::string why = problems(*symbols); !why.empty()) return {nullptr, why};
+    auto shell = std::make_shared<main>(symbols, *symbols->find("main"), std::move(moduleFolder));
     stage.addChild(shell);
     shell->stage_ = &stage;
     shell->qoScreen();
-    return shell;
+    return {shell, {}};
 }
 
 main::main(std::shared_ptr<const SymbolLibrary> symbols, const SymbolDef& timeline, std::string moduleFolder)
@@ -25,10 +21,6 @@ main::main(std::shared_ptr<const SymbolLibrary> symbols, const SymbolDef& timeli
 }
 
 main::~main() {
-    if (stage_) {
-        stage_->offTick(this, "introListener");
-        stage_->offTick(this, "newEnterFrame");
-    }
     // The level ends before its library is closed, and before the shell's pictures go.
     if (_myLoader) _myLoader->unload();
 }
@@ -51,14 +43,14 @@ void main::onClick(const std::shared_ptr<MovieClip>& target, const std::string& 
 
 void main::qoScreen() {
     _introQo = addAt("introQo", width() / 2, height() / 2);
-    stage_->onTick(this, "introListener", [this](const Event& e) { introListener(e); });
+    introTick_ = stage_->onTick([this](const Event& e) { introListener(e); });
 }
 
 void main::introListener(const Event&) {
     _timer -= 1;
     if (_timer == 0) {
         homeScreen();
-        stage_->offTick(this, "introListener");
+        introTick_.reset();
     }
 }
 

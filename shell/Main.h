@@ -5,6 +5,7 @@
 //   LevelSelect.cpp  gameMenu, the arrows, newEnterFrame
 //   Loading.cpp      clickZelvo1 ... clickZelvo7, finishLoading, a failed load,
 //                    clickOption, clickBack, clickClose, clickQuit
+//   Checks.cpp       the symbols and frames the shell needs of its table
 #pragma once
 
 #include <array>
@@ -20,10 +21,17 @@ namespace zelvo {
 
 class main : public MovieClip {
 public:
+    // "" when the table holds every symbol the shell creates, with the frames it
+    // uses; else what is missing, naming the symbol and the folder.
+    static std::string problems(const SymbolLibrary& symbols);
+
+    struct Started {
+        std::shared_ptr<main> shell;  // null when the table has problems()
+        std::string error;            // what they are
+    };
     // The shell is on the stage from its construction: it is added first, then
     // its entry runs. Level modules are found only in moduleFolder (absolute).
-    static std::shared_ptr<main> create(Stage& stage, std::shared_ptr<const SymbolLibrary> symbols,
-                                        std::string moduleFolder);
+    static Started create(Stage& stage, std::shared_ptr<const SymbolLibrary> symbols, std::string moduleFolder);
 
     main(std::shared_ptr<const SymbolLibrary> symbols, const SymbolDef& timeline, std::string moduleFolder);
     ~main() override;
@@ -80,6 +88,7 @@ private:
     std::shared_ptr<const SymbolLibrary> symbols_;
     std::string moduleFolder_;
     Stage* stage_ = nullptr;
+    TickRegistration introTick_, scrollTick_;  // introListener, newEnterFrame
 };
 
 }  // namespace zelvo

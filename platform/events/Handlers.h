@@ -74,6 +74,19 @@ public:
         entries_.clear();
     }
 
+    // A registration of no owner or name, which only its token removes.
+    std::shared_ptr<const void> add(EventType type, Handler fn) {
+        entries_.push_back(std::make_shared<Entry>(Entry{type, nullptr, {}, std::move(fn)}));
+        return entries_.back();
+    }
+    void remove(const std::shared_ptr<const void>& token) {
+        std::erase_if(entries_, [&](const auto& e) {
+            const bool hit = e == token;
+            if (hit) e->removed = true;
+            return hit;
+        });
+    }
+
 private:
     struct Entry {
         EventType type;

@@ -5,8 +5,13 @@
 
 #include <cctype>
 #include <climits>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "platform/modules/ModuleApi.h"
+#include "platform/modules/ModuleFile.h"
 #include "platform/scene/Symbols.h"
 
 namespace zelvo {
@@ -17,6 +22,13 @@ struct ModuleLoader::Result {
     ModuleEntry entry = nullptr;
     SymbolLibrary::Loaded symbols;
     std::string error;
+};
+
+// One load in the background. The loader may give it up at any time (it ends,
+// or loads another module); the work then cleans up after itself when done.
+struct ModuleLoader::Job {
+    std::mutex mutex;
+    bool dropped = false;
 };
 
 namespace {
@@ -32,75 +44,119 @@ void closeLibrary(void* library) {
     if (library) dlclose(library);
 }
 
+// Opens the module's library and finds its entry point, or says why not.
+std::string openModule(const std::string& name, const std::string& path, void*& library, ModuleEntry& entry) {
+    const std::string where = "module " + name + ": cannot load " + path + ": ";
+    if (std::string why = moduleFileProblem(path); !why.empty()) return where + why;
+    library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char* why = dlerror();
+        return where + (why ? why : "unknown reason");
+    }
+    // The version first: nothing else of a module built for another game can be trusted.
+    auto version = reinterpret_cast<ModuleInterface>(dlsym(library, kModuleInterfaceName));
+    if (!version) return "module " + name + ": " + path + " is not a level module (it has no " + kModuleInterfaceName + ")";
+    if (const unsigned v = version(); v != kModuleInterfaceVersion)
+        return "module " + name + ": " + path + " was built for another version of the game (its interface is " +
+               std::to_string(v) + ", the game's " + std::to_string(kModuleInterfaceVersion) + ")";
+    entry = reinterpret_cast<ModuleEntry>(dlsym(library, kModuleEntryName));
+    if (!entry) return "module " + name + ": " + path + " is not a level module (it has no " + kModuleEntryName + ")";
+    return {};
+}
+
 }  // namespace
+
+std::shared_ptr<ModuleLoader> ModuleLoader::create(CompletionQueue& completions, std::string folder) {
+    return std::shared_ptr<ModuleLoader>(new ModuleLoader(completions, std::move(folder)));
+}
 
 ModuleLoader::ModuleLoader(CompletionQueue& completions, std::string folder)
     : completions_(completions), folder_(std::move(folder)) {}
 
-ModuleLoader::~ModuleLoader() {
-    join();
-    unload();
-}
+ModuleLoader::~ModuleLoader() { unload(); }
 
 std::string ModuleLoader::executableFolder() {
     char buf[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0) return {};
     std::string path(buf, static_cast<std::size_t>(n));
-    return path.substr(0, path.find_last_of('/'));
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos || slash == 0) return {};
+    return path.substr(0, slash);
 }
 
-void ModuleLoader::join() {
-    if (worker_.joinable()) worker_.join();
+void ModuleLoader::dropJob() {
+    if (!job_) return;
+    std::lock_guard lock(job_->mutex);
+    job_->dropped = true;
+    job_.reset();
 }
 
 void ModuleLoader::load(const std::string& name) {
     unload();
-    join();
     loading_ = true;
     const unsigned generation = ++generation_;
     std::weak_ptr<DisplayObject> self = weak_from_this();
     auto result = std::make_shared<Result>();
     result->name = name;
+    auto job = job_ = std::make_shared<Job>();
     const std::string folder = folder_;
     CompletionQueue& done = completions_;
-    worker_ = std::thread([result, folder, self, generation, &done, this] {
+    auto work = [result, job, folder, self, generation, &done, this] {
         Result& r = *result;
         if (!plainName(r.name)) {
             r.error = "the module name '" + r.name + "' is not a plain name";
         } else if (folder.empty() || folder[0] != '/') {
             r.error = "module " + r.name + ": the module folder '" + folder + "' is not an absolute path";
         } else {
-            const std::string path = folder + "/" + r.name + ".so";
-            r.library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (!r.library) {
-                const char* why = dlerror();
-                r.error = "module " + r.name + ": cannot load " + path + ": " + (why ? why : "unknown reason");
-            } else if (!(r.entry = reinterpret_cast<ModuleEntry>(dlsym(r.library, kModuleEntryName)))) {
-                r.error = "module " + r.name + ": " + path + " is not a level module (it has no " +
-                          kModuleEntryName + ")";
-            } else {
+            r.error = openModule(r.name, folder + "/" + r.name + ".so", r.library, r.entry);
+            if (r.error.empty()) {
                 r.symbols = SymbolLibrary::load(folder + "/assets/" + r.name);
                 if (!r.symbols.library) r.error = "module " + r.name + ": " + r.symbols.error;
             }
         }
-        // The loader may be gone or asked for another module by the time this runs.
+        std::unique_lock lock(job->mutex);
+        if (job->dropped) {
+            lock.unlock();
+            r.symbols = {};
+            closeLibrary(r.library);
+            return;
+        }
+        // Posted while the loader still wants it; it may yet be gone or want
+        // another module when the main thread runs this.
         done.post([result, self, generation, this] {
             auto alive = self.lock();
             if (!alive || generation != generation_) {
+                result->symbols = {};
                 closeLibrary(result->library);
                 return;
             }
             finish(*result);
         });
-    });
+    };
+    try {
+        std::thread(std::move(work)).detach();
+    } catch (const std::system_error& e) {
+        result->error = "module " + name + ": cannot start loading it: " + e.what();
+        done.post([result, self, generation, this] {
+            if (self.lock() && generation == generation_) finish(*result);
+        });
+    }
 }
 
 void ModuleLoader::finish(Result& r) {
     loading_ = false;
+    job_.reset();
     if (r.error.empty()) {
         ModuleRequest request{r.symbols.library, nullptr, {}};
-        if (!r.entry(&request) || !request.content) {
+        try {
+            r.entry(&request);
+        } catch (const std::exception& e) {
+            request.error = std::string("the level could not be made: ") + e.what();
+        } catch (...) {
+            request.error = "the level could not be made";
+        }
+        if (!request.error.empty() || !request.content) {
             r.error = "module " + r.name + ": " + (request.error.empty() ? "it made no level" : request.error);
         } else {
             library_ = r.library;
@@ -110,6 +166,7 @@ void ModuleLoader::finish(Result& r) {
             return;
         }
     }
+    r.symbols = {};
     closeLibrary(r.library);
     deliver(Event{EventType::LoadError, this, r.error});
 }
@@ -117,6 +174,7 @@ void ModuleLoader::finish(Result& r) {
 void ModuleLoader::unload() {
     ++generation_;  // a load still under way is dropped when it completes
     loading_ = false;
+    dropJob();
     if (content_) {
         std::weak_ptr<DisplayObject> watch = content_;
         removeChild(content_.get());

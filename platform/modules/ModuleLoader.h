@@ -3,12 +3,13 @@
 //
 // A module <Name> is the shared library <folder>/<Name>.so with the entry point
 // ZelvoCreateLevel and the pictures <folder>/assets/<Name>/. Completion comes as
-// a Complete (or LoadError) event on the main thread, between ticks.
+// a Complete (or LoadError) event on the main thread, between ticks. A load
+// that is still under way never holds up the loader's end: its work is
+// dropped when it finishes.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "platform/events/CompletionQueue.h"
 #include "platform/scene/DisplayObject.h"
@@ -17,8 +18,9 @@ namespace zelvo {
 
 class ModuleLoader : public Container {
 public:
-    // folder must be absolute; a relative one makes every load fail.
-    ModuleLoader(CompletionQueue& completions, std::string folder);
+    // folder must be absolute; a relative one makes every load fail. Completion
+    // finds the loader through a weak reference, so a loader is always shared.
+    static std::shared_ptr<ModuleLoader> create(CompletionQueue& completions, std::string folder);
     ~ModuleLoader() override;
 
     // Asks for module name (letters, digits and '_' only). Any module shown or
@@ -31,17 +33,19 @@ public:
     const std::shared_ptr<DisplayObject>& content() const { return content_; }
     const std::string& folder() const { return folder_; }
 
-    // The folder of the running executable, from /proc/self/exe.
+    // The folder of the running executable, from /proc/self/exe; "" when it cannot be read.
     static std::string executableFolder();
 
 private:
     struct Result;
+    struct Job;
+    ModuleLoader(CompletionQueue& completions, std::string folder);
     void finish(Result& result);
-    void join();
+    void dropJob();
 
     CompletionQueue& completions_;
     std::string folder_;
-    std::thread worker_;
+    std::shared_ptr<Job> job_;
     unsigned generation_ = 0;
     bool loading_ = false;
     void* library_ = nullptr;

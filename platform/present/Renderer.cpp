@@ -132,8 +132,14 @@ void Renderer::drawText(const TextField& field, const Affine& m) {
     double left = ox;
     if (f.align == "center") left = ox + (field.width - c.w) / 2;
     else if (f.align == "right") left = ox + field.width - c.w;
-    SDL_FRect dst{static_cast<float>(left), static_cast<float>(oy), static_cast<float>(c.w), static_cast<float>(c.h)};
-    SDL_RenderCopyF(renderer_, c.texture, nullptr, &dst);
+    // A message stays inside its panel, however long it is.
+    SDL_Rect src{0, 0, c.w, c.h};
+    if (field.multiline) {
+        src.w = std::min(c.w, static_cast<int>(field.width));
+        src.h = std::min(c.h, static_cast<int>(field.height));
+    }
+    SDL_FRect dst{static_cast<float>(left), static_cast<float>(oy), static_cast<float>(src.w), static_cast<float>(src.h)};
+    SDL_RenderCopyF(renderer_, c.texture, &src, &dst);
 }
 
 void Renderer::evictUnused() {

@@ -1,5 +1,7 @@
 #include "platform/present/Window.h"
 
+#include <strings.h>
+
 #include "platform/events/TickClock.h"
 #include "platform/present/Renderer.h"
 #include "platform/text/TextField.h"
@@ -8,27 +10,43 @@ namespace zelvo {
 
 namespace {
 constexpr int kMaxCatchUpTicks = 3;    // after a stall, run a few ticks, then drop the rest
+constexpr std::size_t kMaxMessage = 400;  // characters of a message; no input floods the window
+
+// SDL falls back to drawing nowhere when it finds no display; only a run that asks
+// for such a driver (the tests) may have one.
+bool drawsNowhere(const char* driver) {
+    if (!driver || (strcasecmp(driver, "offscreen") != 0 && strcasecmp(driver, "dummy") != 0)) return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || strcasecmp(asked, driver) != 0;
+}
+
+std::string fontProblem(const std::string& family) {
+    const std::string file = Renderer::fontFileFor(family, true);
+    if (file.empty()) return "no font for \"" + family + "\" or a look-alike is installed";
+    TTF_Font* f = TTF_OpenFont(file.c_str(), 16);
+    if (!f) return "the font " + file + " for \"" + family + "\" cannot be opened: " + TTF_GetError();
+    TTF_CloseFont(f);
+    return {};
+}
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot start the display: ") + SDL_GetError();
-        return nullptr;
+Window::Opened Window::open(const std::string& title, int width, int height, const std::string& fontFamily) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {nullptr, std::string("cannot start the display: ") + SDL_GetError()};
+    if (drawsNowhere(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return {nullptr, "there is no display to show the game on (is DISPLAY or WAYLAND_DISPLAY set?)"};
     }
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        return {nullptr, std::string("cannot start the text renderer: ") + TTF_GetError()};
+    if (std::string why = fontProblem(fontFamily); !why.empty()) return {nullptr, why};
     std::unique_ptr<Window> w(new Window);
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_SHOWN);
-    if (!w->window_) {
-        error = std::string("cannot open the window: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (!w->window_) return {nullptr, std::string("cannot open the window: ") + SDL_GetError()};
     w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!w->sdlRenderer_) {
-        error = std::string("cannot draw in the window: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (!w->sdlRenderer_) return {nullptr, std::string("cannot draw in the window: ") + SDL_GetError()};
     w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
-    return w;
+    return {std::move(w), {}};
 }
 
 Window::~Window() {
@@ -77,7 +95,7 @@ std::shared_ptr<DisplayObject> addMessage(Stage& stage, const std::string& messa
     t->height = 200;
     t->x = 50;
     t->y = stage.stageHeight / 2 - 60;
-    t->text = message;
+    t->text = excerpt(message, kMaxMessage);
     t->defaultTextFormat.font = "Comic Sans MS";
     t->defaultTextFormat.size = 20;
     t->defaultTextFormat.bold = true;

@@ -15,8 +15,14 @@ class Renderer;
 
 class Window {
 public:
-    // Null, with error set, when no window can be opened.
-    static std::unique_ptr<Window> open(const std::string& title, int width, int height, std::string& error);
+    struct Opened {
+        std::unique_ptr<Window> window;  // null when it could not be opened
+        std::string error;               // why not
+    };
+    // A window cannot be opened without a display (unless SDL_VIDEODRIVER asks for
+    // SDL's dummy or offscreen driver), or without a font to draw the texts of
+    // fontFamily with, the family itself or a look-alike.
+    static Opened open(const std::string& title, int width, int height, const std::string& fontFamily);
     ~Window();
 
     // Runs until the stage asks to end or the window is closed; returns the exit code.

@@ -1,5 +1,7 @@
 #include "platform/scene/MovieClip.h"
 
+#include <utility>
+
 namespace zelvo {
 
 MovieClip::MovieClip(std::shared_ptr<const SymbolLibrary> library, const SymbolDef& def)
@@ -67,21 +69,31 @@ void MovieClip::advanceFrame() {
 }
 
 void MovieClip::enterFrame(int frame) {
-    frame_ = frame;
-    for (const auto& c : def_->children)
-        if (c.limited())
-            if (DisplayObject* child = childByName(c.instance)) child->visible = c.shownOn(frame);
-    auto it = def_->scripts.find(frame);
-    if (it == def_->scripts.end()) return;
-    for (const FrameAction& a : it->second) {
-        MovieClip* target = a.onParent ? dynamic_cast<MovieClip*>(parent()) : this;
-        if (!target) continue;
-        switch (a.kind) {
-            case FrameAction::Stop: target->stop(); break;
-            case FrameAction::Play: target->play(); break;
-            case FrameAction::GotoAndStop: target->gotoAndStop(a.frame); break;
+    // A script's jump waits until the scripts of its frame have run; the table
+    // refuses jumps that would never come to rest.
+    if (inScripts_) {
+        pendingFrame_ = frame;
+        return;
+    }
+    inScripts_ = true;
+    for (; frame; frame = std::exchange(pendingFrame_, 0)) {
+        frame_ = frame;
+        for (const auto& c : def_->children)
+            if (c.limited())
+                if (DisplayObject* child = childByName(c.instance)) child->visible = c.shownOn(frame);
+        auto it = def_->scripts.find(frame);
+        if (it == def_->scripts.end()) continue;
+        for (const FrameAction& a : it->second) {
+            MovieClip* target = a.onParent ? dynamic_cast<MovieClip*>(parent()) : this;
+            if (!target) continue;
+            switch (a.kind) {
+                case FrameAction::Stop: target->stop(); break;
+                case FrameAction::Play: target->play(); break;
+                case FrameAction::GotoAndStop: target->gotoAndStop(a.frame); break;
+            }
         }
     }
+    inScripts_ = false;
 }
 
 }  // namespace zelvo

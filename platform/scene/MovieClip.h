@@ -53,6 +53,8 @@ private:
     const SymbolDef* def_;
     int frame_ = 1;
     bool playing_ = false;
+    bool inScripts_ = false;
+    int pendingFrame_ = 0;  // a jump asked for by a script of the frame being entered
 };
 
 }  // namespace zelvo

@@ -16,7 +16,7 @@ void Stage::tick() {
     collect(*this, all);
     for (auto& o : all)
         if (o->stage() == this) o->advanceFrame();
-    ticks_.dispatch(Event{EventType::Tick, this, {}});
+    ticks_->dispatch(Event{EventType::Tick, this, {}});
 }
 
 void Stage::pointerDown(double sx, double sy) {

@@ -12,6 +12,38 @@
 
 namespace zelvo {
 
+// A per-tick handler's registration, owned by whoever asked for it: the handler
+// is removed when this is reset or destroyed, and the registration goes quiet
+// when the stage goes first.
+class TickRegistration {
+public:
+    TickRegistration() = default;
+    TickRegistration(TickRegistration&& other) noexcept = default;
+    TickRegistration& operator=(TickRegistration&& other) noexcept {
+        if (this != &other) {
+            reset();
+            list_ = std::move(other.list_);
+            entry_ = std::move(other.entry_);
+        }
+        return *this;
+    }
+    ~TickRegistration() { reset(); }
+
+    void reset() {
+        auto list = list_.lock();
+        auto entry = entry_.lock();
+        if (list && entry) list->remove(entry);
+        list_.reset();
+        entry_.reset();
+    }
+    bool active() const { return !list_.expired() && !entry_.expired(); }
+
+private:
+    friend class Stage;
+    std::weak_ptr<HandlerList> list_;
+    std::weak_ptr<const void> entry_;
+};
+
 class Stage : public Container {
 public:
     explicit Stage(double width = 800, double height = 480) : stageWidth(width), stageHeight(height) {}
@@ -21,15 +53,14 @@ public:
     const double stageWidth;
     const double stageHeight;
 
-    // Per-tick handlers, keyed by owner and name: a second registration is ignored.
-    void onTick(const void* owner, std::string name, Handler fn) {
-        ticks_.add(EventType::Tick, owner, std::move(name), std::move(fn));
+    // A per-tick handler, for as long as the registration is kept.
+    [[nodiscard]] TickRegistration onTick(Handler fn) {
+        TickRegistration r;
+        r.list_ = ticks_;
+        r.entry_ = ticks_->add(EventType::Tick, std::move(fn));
+        return r;
     }
-    void offTick(const void* owner, const std::string& name) { ticks_.remove(EventType::Tick, owner, name); }
-    bool hasTick(const void* owner, const std::string& name) const {
-        return ticks_.has(EventType::Tick, owner, name);
-    }
-    std::size_t tickHandlerCount() const { return ticks_.count(EventType::Tick); }
+    std::size_t tickHandlerCount() const { return ticks_->count(EventType::Tick); }
 
     // One tick: timelines on the stage move on a frame, then the tick handlers run.
     void tick();
@@ -58,7 +89,7 @@ public:
     bool takesPointer() const override { return false; }
 
 private:
-    HandlerList ticks_;
+    std::shared_ptr<HandlerList> ticks_ = std::make_shared<HandlerList>();
     std::weak_ptr<DisplayObject> pressed_;
     CompletionQueue completions_;
     Trace trace_;

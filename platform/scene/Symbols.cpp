@@ -1,4 +1,5 @@
 #include "platform/scene/Symbols.h"
+#include "platform/text/TextField.h"
 
 #include <librsvg/rsvg.h>
 
@@ -6,7 +7,6 @@
 #include <atomic>
 #include <cctype>
 #include <cstring>
-#include <functional>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -20,6 +20,20 @@ std::atomic<std::uint64_t> nextBitmapId{1};
 
 // Pictures larger than this are surely a typo in the bounds, not art.
 constexpr double kMaxPictureSide = 8192;
+
+// Limits a real table never comes near (the game's largest: 132 frames, one level of
+// children, 0.6 Mpx a picture, 4.6 Mpx a folder); past them a table is refused, not tried.
+constexpr int kMaxSymbols = 10000;
+constexpr int kMaxFrames = 10000;            // frames of one symbol
+constexpr long kMaxFramesInAll = 100000;     // frames of every symbol of a table
+constexpr int kMaxChildren = 1000;           // named children of one symbol
+constexpr int kMaxDepth = 32;                // symbols nested inside one another
+constexpr long kMaxInstances = 10000;        // clips one creation may make, itself and all inside it
+constexpr double kMaxPicturePixels = 4096.0 * 4096;  // 64 MB of pixels
+constexpr double kMaxPixelsInAll = 64.0 * 1024 * 1024;  // 256 MB of pixels for a folder
+// A message quotes at most this much of what it could not read.
+constexpr std::size_t kMaxQuote = 60;
+constexpr std::size_t kMaxWord = 200;  // a name, a number or a file name
 
 std::string readFile(const std::string& path, bool& ok) {
     std::ifstream in(path, std::ios::binary);
@@ -40,6 +54,13 @@ std::string rasterize(const std::string& path, const Rect& bounds, Bitmap& out) 
     const int w = static_cast<int>(std::ceil(bounds.x1 - bounds.x0));
     const int h = static_cast<int>(std::ceil(bounds.y1 - bounds.y0));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        std::string msg = std::string("cannot make room for the picture: ") +
+                          cairo_status_to_string(cairo_surface_status(surface));
+        cairo_surface_destroy(surface);
+        g_object_unref(handle);
+        return msg;
+    }
     cairo_t* cr = cairo_create(surface);
     RsvgRectangle viewport{0, 0, bounds.x1 - bounds.x0, bounds.y1 - bounds.y0};
     const gboolean drawn = rsvg_handle_render_document(handle, cr, &viewport, &err);
@@ -110,6 +131,73 @@ bool plainFileName(const std::string& name) {
     return true;
 }
 
+std::string quote(const std::string& text) { return excerpt(text, kMaxQuote); }
+
+// A frame script that jumps (gotoAndStop on its own clip) to a frame whose script jumps
+// on and so on, back to where it started, would never let the clip come to rest.
+std::string scriptLoop(const SymbolDef& def) {
+    std::map<int, int> jump;  // frame -> the frame its script finally jumps to
+    for (const auto& [f, acts] : def.scripts)
+        for (const FrameAction& a : acts)
+            if (a.kind == FrameAction::GotoAndStop && !a.onParent) jump[f] = a.frame;
+    for (const auto& [start, target] : jump) {
+        std::set<int> seen{start};
+        std::string path = std::to_string(start);
+        for (int f = target;; ) {
+            path += " -> " + std::to_string(f);
+            if (!seen.insert(f).second) return "its frame scripts jump in a loop (" + path + ")";
+            auto next = jump.find(f);
+            if (next == jump.end()) break;
+            f = next->second;
+        }
+    }
+    return {};
+}
+
+// Symbols inside symbols: no loops, and limits on nesting depth and on the clips
+// one creation makes. Checked without recursion, so a long chain cannot exhaust the stack.
+// Returns the culprit symbol and why, or an empty pair.
+std::pair<std::string, std::string> nestingProblem(const std::map<std::string, SymbolDef>& symbols) {
+    enum Mark { Unseen, Open, Done };
+    std::map<std::string, Mark> mark;
+    std::map<std::string, int> depth;       // 1 for a symbol without children
+    std::map<std::string, long> instances;  // the clip and every clip inside it
+    for (const auto& [root, rootDef] : symbols) {
+        if (mark[root] == Done) continue;
+        std::vector<std::pair<const SymbolDef*, std::size_t>> stack{{&rootDef, 0}};
+        mark[root] = Open;
+        while (!stack.empty()) {
+            auto& [def, next] = stack.back();
+            if (next < def->children.size()) {
+                const std::string& child = def->children[next++].symbol;
+                Mark& m = mark[child];
+                if (m == Open) return {child, "contains itself through its children"};
+                if (m == Unseen) {
+                    m = Open;
+                    stack.push_back({&symbols.at(child), 0});
+                }
+                continue;
+            }
+            int d = 1;
+            long n = 1;
+            for (const ChildDef& c : def->children) {
+                d = std::max(d, depth[c.symbol] + 1);
+                n = std::min(kMaxInstances + 1, n + instances[c.symbol]);
+            }
+            if (d > kMaxDepth)
+                return {def->name, "nests symbols more than " + std::to_string(kMaxDepth) + " deep (the limit)"};
+            if (n > kMaxInstances)
+                return {def->name, "would create more than " + std::to_string(kMaxInstances) +
+                                       " clips with its children (the limit)"};
+            depth[def->name] = d;
+            instances[def->name] = n;
+            mark[def->name] = Done;
+            stack.pop_back();
+        }
+    }
+    return {};
+}
+
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
@@ -125,6 +213,7 @@ struct SymbolTableReader {
     std::map<std::string, std::vector<int>> frameCover;
     std::set<std::string> included;
     std::string error;
+    long framesInAll = 0;
 
     bool fail(const std::string& file, int line, const std::string& why) {
         error = lib.folder_ + "/" + file + ":" + std::to_string(line) + ": " + why;
@@ -139,6 +228,9 @@ struct SymbolTableReader {
             if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
             auto w = words(line);
             if (w.empty()) continue;
+            for (const std::string& word : w)
+                if (word.size() > kMaxWord)
+                    return fail(file, n, "a word longer than " + std::to_string(kMaxWord) + " characters: " + quote(word));
             const std::string& d = w[0];
             if (d == "include") {
                 if (w.size() != 2 || !plainFileName(w[1])) return fail(file, n, "include needs a file name");
@@ -154,19 +246,28 @@ struct SymbolTableReader {
                     !parseNumber(w[4], b.x1) || !parseNumber(w[5], b.y1))
                     return fail(file, n, "symbol needs a name and bounds x0 y0 x1 y1");
                 if (b.x1 < b.x0 || b.y1 < b.y0 || b.x1 - b.x0 > kMaxPictureSide || b.y1 - b.y0 > kMaxPictureSide)
-                    return fail(file, n, "symbol " + w[1] + " has impossible bounds");
-                if (lib.symbols_.count(w[1])) return fail(file, n, "symbol " + w[1] + " is defined twice");
+                    return fail(file, n, "symbol " + quote(w[1]) + " has impossible bounds");
+                if (lib.symbols_.count(w[1])) return fail(file, n, "symbol " + quote(w[1]) + " is defined twice");
+                if (lib.symbols_.size() >= kMaxSymbols)
+                    return fail(file, n, "more than " + std::to_string(kMaxSymbols) + " symbols (the limit)");
                 cur = &lib.symbols_[w[1]];
                 cur->name = w[1];
                 cur->bounds = b;
             } else if (!cur) {
-                return fail(file, n, "'" + d + "' outside a symbol");
+                return fail(file, n, "'" + quote(d) + "' outside a symbol");
             } else if (d == "frames") {
                 int first = 0, last = 0;
                 if (w.size() != 3 || !parseRange(w[1], first, last))
                     return fail(file, n, "frames needs <first>[-<last>] <file.svg|->");
+                if (last > kMaxFrames)
+                    return fail(file, n, "symbol " + cur->name + " has more than " + std::to_string(kMaxFrames) +
+                                             " frames (the limit)");
+                framesInAll += last - first + 1;
+                if (framesInAll > kMaxFramesInAll)
+                    return fail(file, n, "the table has more than " + std::to_string(kMaxFramesInAll) +
+                                             " frames in all (the limit)");
                 if (w[2] != "-" && !plainFileName(w[2]))
-                    return fail(file, n, "symbol " + cur->name + ": picture name " + w[2] + " is not a plain file name");
+                    return fail(file, n, "symbol " + cur->name + ": picture name " + quote(w[2]) + " is not a plain file name");
                 for (int f = first; f <= last; ++f) frameCover[cur->name].push_back(f);
                 for (int f = first; f <= last; ++f) pictureNames[cur->name].push_back({f, w[2]});
                 cur->totalFrames = std::max(cur->totalFrames, last);
@@ -179,6 +280,9 @@ struct SymbolTableReader {
                 if ((w.size() != 5 && w.size() != 6) || !parseNumber(w[3], c.x) || !parseNumber(w[4], c.y) ||
                     (w.size() == 6 && !parseRange(w[5], c.firstShown, c.lastShown)))
                     return fail(file, n, "child needs an instance name, a symbol, x y and optionally <first>[-<last>]");
+                if (cur->children.size() >= kMaxChildren)
+                    return fail(file, n, "symbol " + cur->name + " has more than " + std::to_string(kMaxChildren) +
+                                             " children (the limit)");
                 c.instance = w[1];
                 c.symbol = w[2];
                 cur->children.push_back(c);
@@ -199,64 +303,91 @@ struct SymbolTableReader {
                     else if (i < aw.size() && aw[i] == "gotoAndStop" && aw.size() == i + 2 && parseInt(aw[i + 1], a.frame))
                         a.kind = FrameAction::GotoAndStop;
                     else
-                        return fail(file, n, "symbol " + cur->name + ": unknown script action '" + act + "'");
+                        return fail(file, n, "symbol " + cur->name + ": unknown script action '" + quote(act) + "'");
                     cur->scripts[f].push_back(a);
                 }
             } else {
-                return fail(file, n, "unknown directive '" + d + "'");
+                return fail(file, n, "unknown directive '" + quote(d) + "'");
             }
         }
         return true;
     }
 
-    bool finish(const std::string& file) {
-        auto symErr = [&](const std::string& sym, const std::string& why) {
-            error = lib.folder_ + "/" + file + ": symbol " + sym + ": " + why;
-            return false;
-        };
-        std::map<std::string, const Bitmap*> byFile;
+    bool symbolFail(const std::string& file, const std::string& sym, const std::string& why) {
+        error = lib.folder_ + "/" + file + ": symbol " + sym + ": " + why;
+        return false;
+    }
+
+    // Everything but the pictures, before a single picture is drawn.
+    bool check(const std::string& file) {
         for (auto& [name, def] : lib.symbols_) {
             std::vector<int> cover = frameCover[name];
             std::sort(cover.begin(), cover.end());
             for (std::size_t i = 0; i < cover.size(); ++i)
                 if (cover[i] != static_cast<int>(i) + 1)
-                    return symErr(name, "frame " + std::to_string(i + 1) + " is missing or covered twice");
+                    return symbolFail(file, name, "frame " + std::to_string(i + 1) + " is missing or covered twice");
             for (auto& [label, f] : def.labels)
-                if (f > def.totalFrames) return symErr(name, "label " + label + " lies beyond the last frame");
+                if (f > def.totalFrames) return symbolFail(file, name, "label " + label + " lies beyond the last frame");
             for (auto& [f, acts] : def.scripts)
-                if (f > def.totalFrames) return symErr(name, "script on frame " + std::to_string(f) + " lies beyond the last frame");
+                if (f > def.totalFrames)
+                    return symbolFail(file, name, "script on frame " + std::to_string(f) + " lies beyond the last frame");
+            if (std::string why = scriptLoop(def); !why.empty()) return symbolFail(file, name, why);
             for (auto& c : def.children)
-                if (!lib.symbols_.count(c.symbol)) return symErr(name, "child " + c.instance + " names the unknown symbol " + c.symbol);
+                if (!lib.symbols_.count(c.symbol))
+                    return symbolFail(file, name, "child " + c.instance + " names the unknown symbol " + c.symbol);
+        }
+        if (auto [sym, why] = nestingProblem(lib.symbols_); !why.empty()) return symbolFail(file, sym, why);
+        return picturesWithinLimits(file);
+    }
+
+    // The pixels each picture will take, from the bounds it is drawn into, each distinct picture once.
+    bool picturesWithinLimits(const std::string& file) {
+        std::set<std::string> counted;
+        double inAll = 0;
+        for (auto& [name, def] : lib.symbols_) {
+            const double pixels = std::ceil(def.bounds.x1 - def.bounds.x0) * std::ceil(def.bounds.y1 - def.bounds.y0);
+            for (auto& [f, pic] : pictureNames[name]) {
+                if (pic == "-" || !counted.insert(pictureKey(pic, def.bounds)).second) continue;
+                if (pixels > kMaxPicturePixels)
+                    return symbolFail(file, name, pic + " would take " + std::to_string(static_cast<long>(pixels)) +
+                                                      " pixels, more than the " +
+                                                      std::to_string(static_cast<long>(kMaxPicturePixels)) +
+                                                      " a picture may have");
+                inAll += pixels;
+                if (inAll > kMaxPixelsInAll)
+                    return symbolFail(file, name, "the pictures of the table would take more than " +
+                                                      std::to_string(static_cast<long>(kMaxPixelsInAll)) +
+                                                      " pixels in all (the limit)");
+            }
+        }
+        return true;
+    }
+
+    static std::string pictureKey(const std::string& pic, const Rect& b) {
+        return pic + "@" + std::to_string(b.x0) + "," + std::to_string(b.y0) + "," + std::to_string(b.x1) + "," +
+               std::to_string(b.y1);
+    }
+
+    bool finish(const std::string& file) {
+        if (!check(file)) return false;
+        std::map<std::string, const Bitmap*> byFile;
+        for (auto& [name, def] : lib.symbols_) {
             def.pictures.assign(def.totalFrames, nullptr);
             for (auto& [f, pic] : pictureNames[name]) {
                 if (pic == "-") continue;
-                const std::string key = pic + "@" + std::to_string(def.bounds.x0) + "," + std::to_string(def.bounds.y0) +
-                                        "," + std::to_string(def.bounds.x1) + "," + std::to_string(def.bounds.y1);
+                const std::string key = pictureKey(pic, def.bounds);
                 auto found = byFile.find(key);
                 if (found == byFile.end()) {
                     auto bmp = std::make_unique<Bitmap>();
-                    if (def.bounds.empty()) return symErr(name, "a picture needs bounds with an area");
+                    if (def.bounds.empty()) return symbolFail(file, name, "a picture needs bounds with an area");
                     std::string why = rasterize(lib.folder_ + "/" + pic, def.bounds, *bmp);
-                    if (!why.empty()) return symErr(name, lib.folder_ + "/" + pic + ": " + why);
+                    if (!why.empty()) return symbolFail(file, name, lib.folder_ + "/" + pic + ": " + why);
                     found = byFile.emplace(key, bmp.get()).first;
                     lib.bitmaps_.push_back(std::move(bmp));
                 }
                 def.pictures[f - 1] = found->second;
             }
         }
-        // A symbol that contains itself would never finish being created.
-        std::map<std::string, int> state;
-        std::function<bool(const std::string&)> acyclic = [&](const std::string& s) {
-            if (state[s] == 1) return false;
-            if (state[s] == 2) return true;
-            state[s] = 1;
-            for (auto& c : lib.symbols_.at(s).children)
-                if (!acyclic(c.symbol)) return false;
-            state[s] = 2;
-            return true;
-        };
-        for (auto& [name, def] : lib.symbols_)
-            if (!acyclic(name)) return symErr(name, "contains itself through its children");
         return true;
     }
 };

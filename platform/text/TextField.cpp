@@ -4,6 +4,13 @@
 
 namespace zelvo {
 
+std::string excerpt(const std::string& text, std::size_t max) {
+    if (text.size() <= max) return text;
+    std::size_t cut = max;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
+}
+
 std::uint32_t TextFormat::colorFromText(const std::string& text) {
     std::string digits = text;
     int base = 10;

@@ -20,6 +20,10 @@ struct TextFormat {
     static std::uint32_t colorFromText(const std::string& text);
 };
 
+// At most max bytes of text, cut between UTF-8 characters and marked "..." where cut:
+// what a message quotes of its input, so that no input can flood a message.
+std::string excerpt(const std::string& text, std::size_t max);
+
 class TextField : public DisplayObject {
 public:
     double width = 100;
@@ -28,6 +32,7 @@ public:
     TextFormat defaultTextFormat;
     bool multiline = false;
 
+    // A multiline text is drawn inside its width and height: what does not fit is cut off.
     Rect localBounds() const override { return {0, 0, width, height}; }
     // Texts are read, not clicked: a click falls through to the picture beneath.
     bool takesPointer() const override { return false; }

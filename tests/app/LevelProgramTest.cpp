@@ -2,39 +2,24 @@
 // wrong, naming the file and the symbol, and ends with a non-zero code.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 
+#include "support/Programs.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using zelvo::test::ProgramRun;
 
-struct ProgramRun {
-    int code = -1;
-    std::string errors;
-};
-
-// The program and its library copied beside a pictures folder of our making.
+// The program and its library copied beside a pictures folder of our making; the
+// run's output is what the program wrote as errors.
 ProgramRun runLevelOneWith(const fs::path& dir, const std::function<void(const fs::path&)>& breakIt) {
-    fs::remove_all(dir);
-    fs::create_directories(dir / "assets");
-    const fs::path out(ZELVO_OUT_DIR);
-    fs::copy_file(out / "zelvo-level1", dir / "zelvo-level1");
-    fs::copy_file(out / "libzelvo.so", dir / "libzelvo.so");
-    fs::copy(out / "assets/Zelvo1", dir / "assets/Zelvo1", fs::copy_options::recursive);
+    zelvo::test::copyProgram(dir, "zelvo-level1", "Zelvo1");
     breakIt(dir / "assets/Zelvo1");
-    const std::string cmd = "SDL_VIDEODRIVER=dummy '" + (dir / "zelvo-level1").string() + "' 2>&1 >/dev/null";
-    ProgramRun run;
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 512> buf{};
-    while (p && fgets(buf.data(), buf.size(), p)) run.errors += buf.data();
-    const int status = p ? pclose(p) : -1;
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    const ProgramRun run = zelvo::test::runCommand("SDL_VIDEODRIVER=dummy '" + (dir / "zelvo-level1").string() +
+                                                   "' 2>&1 >/dev/null");
     fs::remove_all(dir);
     return run;
 }
@@ -43,7 +28,7 @@ TEST(LevelProgram, AMissingSymbolTableIsNamedAndEndsWithAnError) {
     const ProgramRun run = runLevelOneWith(fs::path(::testing::TempDir()) / "zelvo-no-table",
                                     [](const fs::path& pics) { fs::remove(pics / "symbols.txt"); });
     EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.errors.find("assets/Zelvo1/symbols.txt"), std::string::npos) << run.errors;
+    EXPECT_NE(run.output.find("assets/Zelvo1/symbols.txt"), std::string::npos) << run.output;
 }
 
 TEST(LevelProgram, AMalformedPictureNamesTheFileAndTheSymbol) {
@@ -60,8 +45,8 @@ TEST(LevelProgram, AMalformedPictureNamesTheFileAndTheSymbol) {
         std::ofstream(pics / file, std::ios::trunc) << "<svg xmlns='http://www.w3.org/2000/svg'><rect";
     });
     EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.errors.find("kotak5Sprite"), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find(".svg"), std::string::npos) << run.errors;
+    EXPECT_NE(run.output.find("kotak5Sprite"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(".svg"), std::string::npos) << run.output;
 }
 
 }  // namespace

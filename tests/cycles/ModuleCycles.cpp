@@ -2,6 +2,8 @@
 // and unload leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <unistd.h>
 
@@ -17,11 +19,19 @@ long residentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The first visits settle the allocators, the caches of the libraries and the
+// loader's own first use. After them a single figure still swings by up to 8 MB
+// from cycle to cycle (which thread's malloc arena holds the freed pictures), so
+// each figure is the least of ten cycles in a row: a leak raises that too.
+constexpr int kWarmUpCycles = 20;
+constexpr int kWindow = 10;
+constexpr int kCycles = 200;
+
 TEST(ModuleCycles, TwoHundredLoadsAndUnloadsKeepTheResidentMemoryFlat) {
     ShellRig r;
     r.toLevelSelect();
-    long afterFirst = 0;
-    for (int cycle = 1; cycle <= 200; ++cycle) {
+    long afterWarmUp = LONG_MAX, afterLast = LONG_MAX;
+    for (int cycle = 1; cycle <= kCycles; ++cycle) {
         r.openLevel(1);
         ASSERT_NE(r.level(), nullptr) << "cycle " << cycle;
         r.clickOn(*r.level()->_startBtn);
@@ -30,13 +40,15 @@ TEST(ModuleCycles, TwoHundredLoadsAndUnloadsKeepTheResidentMemoryFlat) {
         r.clickOn(*r.shell->_btnBack);
         ASSERT_EQ(r.level(), nullptr);
         ASSERT_EQ(PhysiVals::world, nullptr) << "the level's world went with it";
-        if (cycle == 1) afterFirst = residentKiB();
+        const long now = residentKiB();
+        if (cycle > kWarmUpCycles - kWindow && cycle <= kWarmUpCycles) afterWarmUp = std::min(afterWarmUp, now);
+        if (cycle > kCycles - kWindow) afterLast = std::min(afterLast, now);
     }
-    const long afterLast = residentKiB();
-    RecordProperty("ResidentAfterFirstKiB", std::to_string(afterFirst));
+    RecordProperty("ResidentAfterWarmUpKiB", std::to_string(afterWarmUp));
     RecordProperty("ResidentAfterLastKiB", std::to_string(afterLast));
-    std::printf("resident after the first cycle %ld KiB, after the last %ld KiB\n", afterFirst, afterLast);
-    EXPECT_LE(afterLast, afterFirst * 105 / 100);
+    std::printf("resident, least of cycles %d to %d: %ld KiB; of the last %d: %ld KiB\n",
+                kWarmUpCycles - kWindow + 1, kWarmUpCycles, afterWarmUp, kWindow, afterLast);
+    EXPECT_LE(afterLast, afterWarmUp * 105 / 100);
 }
 
 }  // namespace

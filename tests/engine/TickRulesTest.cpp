@@ -55,7 +55,7 @@ TEST(TickRules, NoStageMeansOnlyTheStepAndTheCoolDown) {
     EXPECT_FALSE(r.level->_klik);
     EXPECT_EQ(r.level->_reload, 15);
     EXPECT_EQ(r.level->state(), LevelState::TitleMenu);
-    EXPECT_FALSE(r.stage.hasTick(r.level.get(), "newFrameListener"));
+    EXPECT_EQ(r.stage.tickHandlerCount(), 0u) << "newFrameListener is no longer registered";
 }
 
 struct BandCase {

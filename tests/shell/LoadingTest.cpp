@@ -1,9 +1,18 @@
 // Levels loaded from their tiles, the options overlay over them, and back.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <type_traits>
 
+#include "platform/modules/ModuleApi.h"
 #include "support/ShellRig.h"
 
 namespace zelvo::test {
@@ -236,6 +245,85 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "Extra"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+
+// Modules that are broken or hostile: each is refused with its reason, and the game goes on.
+void copyAssets(const fs::path& to) {
+    fs::create_directories(to / "assets");
+    fs::copy(fs::path(ZELVO_OUT_DIR) / "assets/Zelvo1", to / "assets/Zelvo1", fs::copy_options::recursive);
+}
+
+// Zelvo1 with some bytes of its ELF header changed.
+void patchedModule(const fs::path& to, std::size_t offset, std::vector<unsigned char> bytes) {
+    copyModule(to);
+    std::fstream f(to / "Zelvo1.so", std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(offset));
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void fakeModule(const fs::path& to, const char* which) {
+    copyAssets(to);
+    fs::copy_file(fs::path(ZELVO_FAKE_MODULES) / (std::string(which) + ".so"), to / "Zelvo1.so");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, FailedLoads,
+    ::testing::Values(
+        BadModule{"truncated",
+                  [](const fs::path& d) {
+                      copyModule(d);
+                      fs::resize_file(d / "Zelvo1.so", 4096);
+                  },
+                  "not a module of this game"},
+        BadModule{"otherarchitecture",
+                  [](const fs::path& d) { patchedModule(d, offsetof(Elf64_Ehdr, e_machine), {EM_AARCH64, 0}); },
+                  "built for another machine"},
+        BadModule{"otherclass", [](const fs::path& d) { patchedModule(d, EI_CLASS, {ELFCLASS32}); },
+                  "built for another machine"},
+        BadModule{"pipe",
+                  [](const fs::path& d) {
+                      copyAssets(d);
+                      mkfifo((d / "Zelvo1.so").c_str(), 0600);
+                  },
+                  "not a module of this game"},
+        BadModule{"throwingentry", [](const fs::path& d) { fakeModule(d, "throwing"); },
+                  "the fake module's entry point throws"},
+        BadModule{"otherversion", [](const fs::path& d) { fakeModule(d, "stale"); },
+                  "built for another version of the game"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HostileModules, AStalledLoadDoesNotHoldUpTheEndOfTheGame) {
+    BrokenFolder dir("zelvo-modules-stalled");
+    copyModule(dir.path);
+    // A picture that never ends: reading it waits for a writer.
+    const fs::path picture = dir.path / "assets/Zelvo1/introBg.svg";
+    fs::remove(picture);
+    ASSERT_EQ(mkfifo(picture.c_str(), 0600), 0);
+    {
+        ShellRig r(dir.path.string());
+        r.toLevelSelect();
+        r.clickOn(*r.shell->tiles()[0]);
+        r.ticks(10);
+        ASSERT_TRUE(r.shell->_myLoader->loading());
+        const auto start = std::chrono::steady_clock::now();
+        r.stage.removeAllChildren();
+        r.shell.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    }
+    // Let the abandoned load run on to its end.
+    if (const int fd = open(picture.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) close(fd);
+}
+
+TEST(HostileModules, AModuleShowsTheGameOnlyItsEntryPoints) {
+    void* lib = dlopen((std::string(ZELVO_OUT_DIR) + "/Zelvo1.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    EXPECT_NE(dlsym(lib, kModuleInterfaceName), nullptr);
+    EXPECT_NE(dlsym(lib, kModuleEntryName), nullptr);
+    EXPECT_EQ(dlsym(lib, "_ZN5zelvo10level1DataEv"), nullptr) << "the level's data is the module's own";
+    dlclose(lib);
+    // Completion finds its loader through a weak reference: there is no loader that is not shared.
+    static_assert(!std::is_constructible_v<ModuleLoader, CompletionQueue&, std::string>);
+}
 
 }  // namespace
 }  // namespace zelvo::test

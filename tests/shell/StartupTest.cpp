@@ -21,7 +21,7 @@ TEST(Startup, TheHomeScreenComesOnTheHundredAndThirtyFifthTickOnce) {
     const auto count = r.shell->numChildren();
     r.ticks(300);
     EXPECT_EQ(r.shell->numChildren(), count) << "the home screen is built once";
-    EXPECT_FALSE(r.stage.hasTick(r.shell.get(), "introListener"));
+    EXPECT_EQ(r.stage.tickHandlerCount(), 0u) << "introListener is no longer registered";
 }
 
 TEST(Startup, TheIntroStopsItselfOnFrame132AndTheShellTimelineOnFrame2) {

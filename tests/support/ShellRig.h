@@ -2,6 +2,7 @@
 // loading the real level modules from the build's output folder (or another).
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -21,8 +22,9 @@ struct ShellRig {
     // Ticks as the window does: completions first, then the tick.
     void ticks(int n = 1);
     void clickOn(const DisplayObject& picture) { clickMiddle(stage, picture); }
-    // Waits (ticking) until the pending load has completed or failed.
-    bool waitForLoad(int maxTicks = 600);
+    // Waits (ticking) until the pending load has completed or failed. The bound is
+    // generous: under the sanitizers on a busy machine a load can take seconds.
+    bool waitForLoad(std::chrono::seconds limit = std::chrono::seconds(60));
     void toLevelSelect();   // intro, home screen, Play
     void openLevel(int n);  // a tile of the level select, then the load
     Level* level() const;   // the level shown, if any
