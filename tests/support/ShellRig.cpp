@@ -40,7 +40,9 @@ void ShellRig::toLevelSelect() {
 }
 
 void ShellRig::bringIntoView(const MovieClip& tile) {
-    while (tile.x > 740) {
+    // The whole row passes in 51 steps; something over the arrow stops it sooner.
+    for (int step = 0; tile.x > 740; ++step) {
+        if (step == 51) throw std::runtime_error("the right arrow does not move the row");
         stage.pointerDown(700, 350);
         ticks();
         stage.pointerUp(700, 350);
