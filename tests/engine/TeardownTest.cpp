@@ -196,7 +196,8 @@ TEST_P(AfterAWinByTheTimer, TheStageSetUpNextWaitsAHundredClearTicksAgain) {
             r.clickOn(*r.level->_tryAgainBtn);
             break;
         case After::NextStageAfterTheReveal:
-            while (r.level->state() == LevelState::WonPending) r.ticks();
+            for (int t = 0; t < kRevealDelay && r.level->state() == LevelState::WonPending; ++t) r.ticks();
+            ASSERT_EQ(r.level->state(), LevelState::Revealed);
             clickForward(r);
             break;
     }
