@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "support/ShellRig.h"
 
@@ -226,9 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"Close", Screen::Overlay, &main::_btnClose, 505, 135}),
     [](const ::testing::TestParamInfo<Placed>& i) { return std::string(i.param.name); });
 
-// A module folder of our own making, beside which nothing else is found.
+// A module folder of our own making, beside which nothing else is found. It is
+// this process's own, as other runs of the suite may share the machine.
 struct BrokenFolder {
-    explicit BrokenFolder(const std::string& name) : path(fs::path(::testing::TempDir()) / name) {
+    explicit BrokenFolder(const std::string& name)
+        : path(fs::path(::testing::TempDir()) / (name + "-" + std::to_string(getpid()))) {
         fs::remove_all(path);
         fs::create_directories(path);
     }

@@ -26,8 +26,9 @@ void ShellRig::ticks(int n) {
     }
 }
 
-bool ShellRig::waitForLoad(int maxTicks) {
-    for (int i = 0; i < maxTicks && shell->_myLoader->loading(); ++i) {
+bool ShellRig::waitForLoad(std::chrono::seconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (shell->_myLoader->loading() && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         ticks();
     }

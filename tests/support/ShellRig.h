@@ -2,6 +2,7 @@
 // loading the real level modules from the build's output folder (or another).
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -21,8 +22,9 @@ struct ShellRig {
     // Ticks as the window does: completions first, then the tick.
     void ticks(int n = 1);
     void clickOn(const DisplayObject& picture) { clickMiddle(stage, picture); }
-    // Waits (ticking) until the pending load has completed or failed.
-    bool waitForLoad(int maxTicks = 600);
+    // Waits (ticking) until the pending load has completed or failed. The limit is
+    // time, not ticks: a loaded machine or a sanitizer slows the load, not the rules.
+    bool waitForLoad(std::chrono::seconds limit = std::chrono::seconds(60));
     void toLevelSelect();   // intro, home screen, Play
     // Holds the right arrow a tick at a time until the tile stands in view.
     void bringIntoView(const MovieClip& tile);
