@@ -1,6 +1,8 @@
 // Draws a stage with an SDL renderer: each picture's bitmap becomes a texture
 // once and is reused every frame; texts are rendered with SDL_ttf in the font
-// fontconfig finds for their family.
+// fontconfig finds for their family. Only what shows is drawn: nothing beneath
+// an opaque picture that covers the window, opaque pictures unblended, and a
+// picture turned too little to move a pixel straight.
 #pragma once
 
 #include <SDL.h>
@@ -10,8 +12,10 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/scene/Stage.h"
+#include "platform/scene/Symbols.h"
 
 namespace zelvo {
 
@@ -34,14 +38,23 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
         int w = 0, h = 0;
+        bool opaque = false;
     };
-    void drawObject(const DisplayObject& obj, const Affine& parent);
+    struct Placed {
+        const DisplayObject* object;
+        Affine m;  // own coordinates to the window's
+    };
+    void collect(const DisplayObject& obj, const Affine& parent);
+    std::size_t firstShown() const;
+    Cached& textureOf(const Bitmap& bmp);
+    void drawPicture(const Bitmap& bmp, const Affine& m);
     void drawText(const TextField& field, const Affine& m);
     TTF_Font* font(const std::string& family, int size, bool bold);
     void evictUnused();
 
     SDL_Renderer* renderer_;
     std::uint64_t frame_ = 0;
+    std::vector<Placed> drawList_;  // this frame's pictures and texts, bottom to top
     std::map<std::uint64_t, Cached> textures_;  // by bitmap id
     std::map<std::tuple<const TextField*, std::string, std::uint32_t, int, std::string>, Cached> texts_;
     std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;

@@ -11,6 +11,9 @@ constexpr int kMaxCatchUpTicks = 3;    // after a stall, run a few ticks, then d
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, std::string& error) {
+    // Without this SDL presents the software-drawn window through an OpenGL
+    // texture, which Mesa may rasterize on a dozen threads of its own.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start the display: ") + SDL_GetError();
         return nullptr;

@@ -51,10 +51,7 @@ bool MovieClip::hitsLocal(double lx, double ly) const {
     if (!def_->bounds.contains(lx, ly)) return false;
     const Bitmap* bmp = picture();
     if (!bmp) return true;
-    const int px = static_cast<int>(lx - bmp->x0), py = static_cast<int>(ly - bmp->y0);
-    if (px < 0 || py < 0 || px >= bmp->width || py >= bmp->height) return false;
-    constexpr std::uint32_t kOpaqueEnough = 0x10;  // of 255: faint shadows do not count
-    return (bmp->pixels[static_cast<std::size_t>(py) * bmp->width + px] >> 24) >= kOpaqueEnough;
+    return bmp->solidAt(static_cast<int>(lx - bmp->x0), static_cast<int>(ly - bmp->y0));
 }
 
 MovieClip* MovieClip::namedChild(const std::string& instance) const {
