@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <thread>
 
 #include "platform/scene/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -45,7 +47,7 @@ bool covers(const SDL_FRect& r, int width, int height) {
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer, Uint32 targetFormat) : renderer_(renderer), targetFormat_(targetFormat) {
     if (!TTF_WasInit()) TTF_Init();
 }
 
@@ -86,11 +88,15 @@ TTF_Font* Renderer::font(const std::string& family, int size, bool bold) {
 
 void Renderer::draw(const Stage& stage) {
     ++frame_;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     drawList_.clear();
     for (auto& c : stage.children()) collect(*c, Affine{});
-    for (std::size_t i = firstShown(); i < drawList_.size(); ++i) {
+    rasterizeNewPictures();
+    const std::optional<std::size_t> cover = coveringPicture();
+    if (!cover) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    for (std::size_t i = cover.value_or(0); i < drawList_.size(); ++i) {
         const Placed& p = drawList_[i];
         if (auto* text = dynamic_cast<const TextField*>(p.object)) drawText(*text, p.m);
         else drawPicture(*static_cast<const MovieClip*>(p.object)->picture(), p.m);
@@ -110,10 +116,36 @@ void Renderer::collect(const DisplayObject& obj, const Affine& parent) {
         for (auto& c : box->children()) collect(*c, m);
 }
 
-// The topmost opaque picture that covers the window hides everything beneath it.
-std::size_t Renderer::firstShown() const {
+// A screen shown for the first time needs several pictures at once: rasterize
+// them side by side. Beneath the topmost picture that covers the window by its
+// size nothing is needed while that picture turns out opaque, as a background does.
+void Renderer::rasterizeNewPictures() {
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    std::vector<const Bitmap*> fresh;
+    for (std::size_t i = drawList_.size(); i-- > 0;) {
+        auto* clip = dynamic_cast<const MovieClip*>(drawList_[i].object);
+        if (!clip) continue;
+        const Bitmap* bmp = clip->picture();
+        if (auto it = textures_.find(bmp->id); (it == textures_.end() || !it->second.texture) &&
+                                               std::find(fresh.begin(), fresh.end(), bmp) == fresh.end())
+            fresh.push_back(bmp);
+        if (drawnStraight(*bmp, drawList_[i].m) && covers(straightRect(*bmp, drawList_[i].m), width, height)) break;
+    }
+    if (fresh.size() < 2) return;
+    constexpr std::size_t kThreads = 4;
+    std::vector<std::thread> workers;
+    for (std::size_t t = 0; t < std::min(kThreads, fresh.size()); ++t)
+        workers.emplace_back([&fresh, t] {
+            for (std::size_t i = t; i < fresh.size(); i += kThreads) fresh[i]->pixels();
+        });
+    for (auto& w : workers) w.join();
+}
+
+// The topmost opaque picture that covers the window hides everything beneath it.
+std::optional<std::size_t> Renderer::coveringPicture() const {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return {};
     for (std::size_t i = drawList_.size(); i-- > 0;) {
         auto* clip = dynamic_cast<const MovieClip*>(drawList_[i].object);
         if (!clip) continue;
@@ -121,7 +153,7 @@ std::size_t Renderer::firstShown() const {
         const Affine& m = drawList_[i].m;
         if (drawnStraight(bmp, m) && covers(straightRect(bmp, m), width, height) && bmp.opaque()) return i;
     }
-    return 0;
+    return {};
 }
 
 Renderer::Cached& Renderer::textureOf(const Bitmap& bmp) {
@@ -130,7 +162,12 @@ Renderer::Cached& Renderer::textureOf(const Bitmap& bmp) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bmp.pixels().data()),
                                                             bmp.width, bmp.height, 32, bmp.width * 4,
                                                             SDL_PIXELFORMAT_ARGB8888);
-        c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        // An opaque picture in the target's own format is copied row by row, not converted pixel by pixel.
+        SDL_Surface* source = s;
+        if (bmp.opaque() && targetFormat_ != SDL_PIXELFORMAT_ARGB8888)
+            if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, targetFormat_, 0)) source = converted;
+        c.texture = SDL_CreateTextureFromSurface(renderer_, source);
+        if (source != s) SDL_FreeSurface(source);
         SDL_FreeSurface(s);
         c.w = bmp.width;
         c.h = bmp.height;

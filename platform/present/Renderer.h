@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -23,7 +24,8 @@ class TextField;
 
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    // targetFormat: the pixel format of what renderer draws into.
+    explicit Renderer(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_ARGB8888);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -45,7 +47,8 @@ private:
         Affine m;  // own coordinates to the window's
     };
     void collect(const DisplayObject& obj, const Affine& parent);
-    std::size_t firstShown() const;
+    void rasterizeNewPictures();
+    std::optional<std::size_t> coveringPicture() const;
     Cached& textureOf(const Bitmap& bmp);
     void drawPicture(const Bitmap& bmp, const Affine& m);
     void drawText(const TextField& field, const Affine& m);
@@ -53,6 +56,7 @@ private:
     void evictUnused();
 
     SDL_Renderer* renderer_;
+    Uint32 targetFormat_;
     std::uint64_t frame_ = 0;
     std::vector<Placed> drawList_;  // this frame's pictures and texts, bottom to top
     std::map<std::uint64_t, Cached> textures_;  // by bitmap id

@@ -30,7 +30,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
-    w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
+    w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_, SDL_GetWindowPixelFormat(w->window_));
     return w;
 }
 

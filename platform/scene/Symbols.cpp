@@ -12,6 +12,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace zelvo {
 
@@ -42,6 +43,19 @@ std::string checkPicture(const std::string& path) {
     }
     g_object_unref(handle);
     return {};
+}
+
+// Checks the files side by side: parsing is most of what a module's load costs.
+std::vector<std::string> checkPictures(const std::vector<std::string>& paths) {
+    constexpr std::size_t kThreads = 4;
+    std::vector<std::string> why(paths.size());
+    std::vector<std::thread> workers;
+    for (std::size_t t = 0; t < std::min(kThreads, paths.size()); ++t)
+        workers.emplace_back([&, t] {
+            for (std::size_t i = t; i < paths.size(); i += kThreads) why[i] = checkPicture(paths[i]);
+        });
+    for (auto& w : workers) w.join();
+    return why;
 }
 
 // Draws the picture into w x h premultiplied pixels; returns why it could not.
@@ -264,6 +278,8 @@ struct SymbolTableReader {
             return false;
         };
         std::map<std::string, const Bitmap*> byFile;
+        std::vector<std::string> paths, pathOwners;  // each file once, with the first symbol that shows it
+        std::set<std::string> seenPaths;
         for (auto& [name, def] : lib.symbols_) {
             std::vector<int> cover = frameCover[name];
             std::sort(cover.begin(), cover.end());
@@ -285,8 +301,10 @@ struct SymbolTableReader {
                 if (found == byFile.end()) {
                     if (def.bounds.empty()) return symErr(name, "a picture needs bounds with an area");
                     const std::string path = lib.folder_ + "/" + pic;
-                    std::string why = checkPicture(path);
-                    if (!why.empty()) return symErr(name, path + ": " + why);
+                    if (seenPaths.insert(path).second) {
+                        paths.push_back(path);
+                        pathOwners.push_back(name);
+                    }
                     auto bmp = std::make_unique<Bitmap>(path, def.bounds);
                     found = byFile.emplace(key, bmp.get()).first;
                     lib.bitmaps_.push_back(std::move(bmp));
@@ -294,6 +312,9 @@ struct SymbolTableReader {
                 def.pictures[f - 1] = found->second;
             }
         }
+        const std::vector<std::string> broken = checkPictures(paths);
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            if (!broken[i].empty()) return symErr(pathOwners[i], paths[i] + ": " + broken[i]);
         // A symbol that contains itself would never finish being created.
         std::map<std::string, int> state;
         std::function<bool(const std::string&)> acyclic = [&](const std::string& s) {
