@@ -87,9 +87,32 @@ TTF_Font* Renderer::font(const std::string& family, int size, bool bold) {
 }
 
 void Renderer::draw(const Stage& stage) {
-    ++frame_;
     drawList_.clear();
     for (auto& c : stage.children()) collect(*c, Affine{});
+    drawCollected();
+}
+
+bool Renderer::drawIfChanged(const Stage& stage) {
+    drawList_.clear();
+    for (auto& c : stage.children()) collect(*c, Affine{});
+    if (lastDrawnValid_ && drawList_ == lastDrawn_) {
+        // The frame shown is this one: what it used is in use still, and what it did not can go.
+        ++frame_;
+        auto stillUsed = [this](auto& cache) {
+            for (auto& [key, c] : cache)
+                if (c.lastUsed == frame_ - 1) c.lastUsed = frame_;
+        };
+        stillUsed(textures_);
+        stillUsed(texts_);
+        evictUnused();
+        return false;
+    }
+    drawCollected();
+    return true;
+}
+
+void Renderer::drawCollected() {
+    ++frame_;
     rasterizeNewPictures();
     const std::optional<std::size_t> cover = coveringPicture();
     if (!cover) {
@@ -99,19 +122,26 @@ void Renderer::draw(const Stage& stage) {
     for (std::size_t i = cover.value_or(0); i < drawList_.size(); ++i) {
         const Placed& p = drawList_[i];
         if (auto* text = dynamic_cast<const TextField*>(p.object)) drawText(*text, p.m);
-        else drawPicture(*static_cast<const MovieClip*>(p.object)->picture(), p.m);
+        else drawPicture(*p.picture, p.m);
     }
+    std::swap(lastDrawn_, drawList_);
+    lastDrawnValid_ = true;
     evictUnused();
 }
 
 void Renderer::collect(const DisplayObject& obj, const Affine& parent) {
     if (!obj.visible) return;
     const Affine m = obj.local().then(parent);
-    if (dynamic_cast<const TextField*>(&obj)) {
-        drawList_.push_back({&obj, m});
+    if (auto* text = dynamic_cast<const TextField*>(&obj)) {
+        const TextFormat& f = text->defaultTextFormat;
+        std::string shown = text->text + '\n' + f.font + '\n' + f.align + '\n' + std::to_string(f.size) + ' ' +
+                            std::to_string(f.color) + ' ' + std::to_string(f.bold) + ' ' +
+                            std::to_string(text->multiline) + ' ' + std::to_string(text->width);
+        drawList_.push_back({&obj, m, nullptr, std::move(shown)});
         return;
     }
-    if (auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && clip->picture()) drawList_.push_back({&obj, m});
+    if (auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && clip->picture())
+        drawList_.push_back({&obj, m, clip->picture(), {}});
     if (auto* box = dynamic_cast<const Container*>(&obj))
         for (auto& c : box->children()) collect(*c, m);
 }
@@ -124,9 +154,8 @@ void Renderer::rasterizeNewPictures() {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     std::vector<const Bitmap*> fresh;
     for (std::size_t i = drawList_.size(); i-- > 0;) {
-        auto* clip = dynamic_cast<const MovieClip*>(drawList_[i].object);
-        if (!clip) continue;
-        const Bitmap* bmp = clip->picture();
+        const Bitmap* bmp = drawList_[i].picture;
+        if (!bmp) continue;
         if (auto it = textures_.find(bmp->id); (it == textures_.end() || !it->second.texture) &&
                                                std::find(fresh.begin(), fresh.end(), bmp) == fresh.end())
             fresh.push_back(bmp);
@@ -147,9 +176,8 @@ std::optional<std::size_t> Renderer::coveringPicture() const {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return {};
     for (std::size_t i = drawList_.size(); i-- > 0;) {
-        auto* clip = dynamic_cast<const MovieClip*>(drawList_[i].object);
-        if (!clip) continue;
-        const Bitmap& bmp = *clip->picture();
+        if (!drawList_[i].picture) continue;
+        const Bitmap& bmp = *drawList_[i].picture;
         const Affine& m = drawList_[i].m;
         if (drawnStraight(bmp, m) && covers(straightRect(bmp, m), width, height) && bmp.opaque()) return i;
     }

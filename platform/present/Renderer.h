@@ -31,6 +31,11 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     void draw(const Stage& stage);
+    // Draws the stage unless it would look as the last frame drawn did, so a
+    // screen at rest costs nothing to show; false when it drew nothing.
+    bool drawIfChanged(const Stage& stage);
+    // The next drawIfChanged draws whatever the stage holds.
+    void forgetLastFrame() { lastDrawnValid_ = false; }
 
     // The font file fontconfig picks for a family, e.g. "Comic Sans MS" -> Comic Neue.
     static std::string fontFileFor(const std::string& family, bool bold);
@@ -45,8 +50,15 @@ private:
     struct Placed {
         const DisplayObject* object;
         Affine m;  // own coordinates to the window's
+        const Bitmap* picture = nullptr;
+        std::string text;  // what a text field shows and how
+        bool operator==(const Placed& o) const {
+            return object == o.object && picture == o.picture && m.a == o.m.a && m.b == o.m.b && m.c == o.m.c &&
+                   m.d == o.m.d && m.tx == o.m.tx && m.ty == o.m.ty && text == o.text;
+        }
     };
     void collect(const DisplayObject& obj, const Affine& parent);
+    void drawCollected();
     void rasterizeNewPictures();
     std::optional<std::size_t> coveringPicture() const;
     Cached& textureOf(const Bitmap& bmp);
@@ -59,6 +71,8 @@ private:
     Uint32 targetFormat_;
     std::uint64_t frame_ = 0;
     std::vector<Placed> drawList_;  // this frame's pictures and texts, bottom to top
+    std::vector<Placed> lastDrawn_;
+    bool lastDrawnValid_ = false;
     std::map<std::uint64_t, Cached> textures_;  // by bitmap id
     std::map<std::tuple<const TextField*, std::string, std::uint32_t, int, std::string>, Cached> texts_;
     std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;

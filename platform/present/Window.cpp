@@ -1,5 +1,7 @@
 #include "platform/present/Window.h"
 
+#include <malloc.h>
+
 #include "platform/present/Renderer.h"
 #include "platform/text/TextField.h"
 
@@ -11,6 +13,12 @@ constexpr int kMaxCatchUpTicks = 3;    // after a stall, run a few ticks, then d
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, std::string& error) {
+    // Pictures pass through large buffers that live briefly (rasterized, then
+    // handed to a texture). Left to itself, malloc raises its threshold for
+    // mapping such buffers after the first is freed and then keeps freed ones
+    // in the heap; a fixed threshold gives every one back to the system.
+    constexpr int kMapAtLeastBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMapAtLeastBytes);
     // Without this SDL presents the software-drawn window through an OpenGL
     // texture, which Mesa may rasterize on a dozen threads of its own.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
@@ -55,6 +63,8 @@ int Window::run(Stage& stage) {
                 stage.pointerDown(e.button.x, e.button.y);
             else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
                 stage.pointerUp(e.button.x, e.button.y);
+            else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                renderer_->forgetLastFrame();  // what was shown is gone
         }
         const Uint64 now = SDL_GetTicks64();
         if (now < next) {
@@ -69,7 +79,7 @@ int Window::run(Stage& stage) {
             ++ran;
         }
         if (now >= next) next = now + kTickMs;
-        drawOnce(stage);
+        if (renderer_->drawIfChanged(stage)) SDL_RenderPresent(sdlRenderer_);
     }
     return *stage.exitCode();
 }
