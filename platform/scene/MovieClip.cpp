@@ -78,4 +78,11 @@ void MovieClip::enterFrame(int frame) {
     }
 }
 
+void rasterizeShown(const DisplayObject& root) {
+    if (!root.visible) return;
+    if (auto* clip = dynamic_cast<const MovieClip*>(&root); clip && clip->picture()) clip->picture()->pixels();
+    if (auto* box = dynamic_cast<const Container*>(&root))
+        for (auto& c : box->children()) rasterizeShown(*c);
+}
+
 }  // namespace zelvo

@@ -55,4 +55,9 @@ private:
     bool playing_ = false;
 };
 
+// Rasterizes the pictures that drawing root as it stands would need, so that a
+// first frame need not wait for them: on a thread of its own, say, while the
+// window opens.
+void rasterizeShown(const DisplayObject& root);
+
 }  // namespace zelvo

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <functional>
 
+#include <unistd.h>
+
 #include "platform/scene/MovieClip.h"
 #include "platform/scene/Stage.h"
 #include "platform/text/TextField.h"
@@ -24,7 +26,8 @@ std::string rect(int w, int h, const char* fill) {
 
 std::shared_ptr<const SymbolLibrary> pictures() {
     static std::shared_ptr<const SymbolLibrary> lib = [] {
-        const std::string dir = ::testing::TempDir() + "zelvo-renderer";
+        // Tests run side by side in processes of their own: each writes its own files.
+        const std::string dir = ::testing::TempDir() + "zelvo-renderer-" + std::to_string(getpid());
         std::filesystem::create_directories(dir);
         std::ofstream(dir + "/red.svg") << rect(800, 480, "#ff0000");
         std::ofstream(dir + "/blue.svg") << rect(800, 480, "#0000ff");
