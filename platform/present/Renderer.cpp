@@ -6,9 +6,9 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
-#include <thread>
 
 #include "platform/scene/MovieClip.h"
+#include "platform/scene/SideBySide.h"
 #include "platform/text/TextField.h"
 
 namespace zelvo {
@@ -161,14 +161,7 @@ void Renderer::rasterizeNewPictures() {
             fresh.push_back(bmp);
         if (drawnStraight(*bmp, drawList_[i].m) && covers(straightRect(*bmp, drawList_[i].m), width, height)) break;
     }
-    if (fresh.size() < 2) return;
-    constexpr std::size_t kThreads = 4;
-    std::vector<std::thread> workers;
-    for (std::size_t t = 0; t < std::min(kThreads, fresh.size()); ++t)
-        workers.emplace_back([&fresh, t] {
-            for (std::size_t i = t; i < fresh.size(); i += kThreads) fresh[i]->pixels();
-        });
-    for (auto& w : workers) w.join();
+    sideBySide(fresh.size(), [&fresh](std::size_t i) { fresh[i]->pixels(); });
 }
 
 // The topmost opaque picture that covers the window hides everything beneath it.

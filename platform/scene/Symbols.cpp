@@ -12,7 +12,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <thread>
+
+#include "platform/scene/SideBySide.h"
 
 namespace zelvo {
 
@@ -47,14 +48,8 @@ std::string checkPicture(const std::string& path) {
 
 // Checks the files side by side: parsing is most of what a module's load costs.
 std::vector<std::string> checkPictures(const std::vector<std::string>& paths) {
-    constexpr std::size_t kThreads = 4;
     std::vector<std::string> why(paths.size());
-    std::vector<std::thread> workers;
-    for (std::size_t t = 0; t < std::min(kThreads, paths.size()); ++t)
-        workers.emplace_back([&, t] {
-            for (std::size_t i = t; i < paths.size(); i += kThreads) why[i] = checkPicture(paths[i]);
-        });
-    for (auto& w : workers) w.join();
+    sideBySide(paths.size(), [&](std::size_t i) { why[i] = checkPicture(paths[i]); });
     return why;
 }
 
