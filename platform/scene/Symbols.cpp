@@ -13,8 +13,6 @@
 #include <set>
 #include <sstream>
 
-#include "platform/scene/SideBySide.h"
-
 namespace zelvo {
 
 namespace {
@@ -44,13 +42,6 @@ std::string checkPicture(const std::string& path) {
     }
     g_object_unref(handle);
     return {};
-}
-
-// Checks the files side by side: parsing is most of what a module's load costs.
-std::vector<std::string> checkPictures(const std::vector<std::string>& paths) {
-    std::vector<std::string> why(paths.size());
-    sideBySide(paths.size(), [&](std::size_t i) { why[i] = checkPicture(paths[i]); });
-    return why;
 }
 
 // Draws the picture into w x h premultiplied pixels; returns why it could not.
@@ -165,7 +156,11 @@ bool Bitmap::opaque() const {
 }
 
 bool Bitmap::solidAt(int px, int py) const {
-    if (!rasterized_) rasterizeOnce();
+    if (!rasterized_) {
+        // Hit before it was ever drawn: the mask is all a hit needs, a texture will want the pixels later.
+        rasterizeOnce();
+        releasePixels();
+    }
     if (px < 0 || py < 0 || px >= width || py >= height) return false;
     return solid_[static_cast<std::size_t>(py) * width + px];
 }
@@ -307,9 +302,8 @@ struct SymbolTableReader {
                 def.pictures[f - 1] = found->second;
             }
         }
-        const std::vector<std::string> broken = checkPictures(paths);
         for (std::size_t i = 0; i < paths.size(); ++i)
-            if (!broken[i].empty()) return symErr(pathOwners[i], paths[i] + ": " + broken[i]);
+            if (std::string why = checkPicture(paths[i]); !why.empty()) return symErr(pathOwners[i], paths[i] + ": " + why);
         // A symbol that contains itself would never finish being created.
         std::map<std::string, int> state;
         std::function<bool(const std::string&)> acyclic = [&](const std::string& s) {

@@ -17,10 +17,15 @@ long residentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// Pictures are rasterized as they are first needed, so the allocator (and the
+// sanitizer's shadow of it) settles over the first visits, not the first alone:
+// the figure that must stay flat is taken once it has.
+constexpr int kSettlingVisits = 10;
+
 TEST(ModuleCycles, TwoHundredLoadsAndUnloadsKeepTheResidentMemoryFlat) {
     ShellRig r;
     r.toLevelSelect();
-    long afterFirst = 0;
+    long settled = 0;
     for (int cycle = 1; cycle <= 200; ++cycle) {
         r.openLevel(1);
         ASSERT_NE(r.level(), nullptr) << "cycle " << cycle;
@@ -30,13 +35,13 @@ TEST(ModuleCycles, TwoHundredLoadsAndUnloadsKeepTheResidentMemoryFlat) {
         r.clickOn(*r.shell->_btnBack);
         ASSERT_EQ(r.level(), nullptr);
         ASSERT_EQ(PhysiVals::world, nullptr) << "the level's world went with it";
-        if (cycle == 1) afterFirst = residentKiB();
+        if (cycle == kSettlingVisits) settled = residentKiB();
     }
     const long afterLast = residentKiB();
-    RecordProperty("ResidentAfterFirstKiB", std::to_string(afterFirst));
+    RecordProperty("ResidentSettledKiB", std::to_string(settled));
     RecordProperty("ResidentAfterLastKiB", std::to_string(afterLast));
-    std::printf("resident after the first cycle %ld KiB, after the last %ld KiB\n", afterFirst, afterLast);
-    EXPECT_LE(afterLast, afterFirst * 105 / 100);
+    std::printf("resident after the first %d cycles %ld KiB, after the last %ld KiB\n", kSettlingVisits, settled, afterLast);
+    EXPECT_LE(afterLast, settled * 105 / 100);
 }
 
 }  // namespace
