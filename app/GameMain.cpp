@@ -33,6 +33,10 @@ int main() {
         window->showMessageAndWait(stage, "Zelvo cannot start:\n" + error, 60);
         return 1;
     }
+    // The intro's later pictures are made in the background while its first ones show.
+    std::jthread ahead([library = symbols.library, pictures = picturesToCome(stage)] {
+        for (const Bitmap* b : pictures) b->prepare();
+    });
     const int code = window->run(stage);
     stage.removeAllChildren();
     return code;

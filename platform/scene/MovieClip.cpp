@@ -1,5 +1,8 @@
 #include "platform/scene/MovieClip.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace zelvo {
 
 MovieClip::MovieClip(std::shared_ptr<const SymbolLibrary> library, const SymbolDef& def)
@@ -83,6 +86,23 @@ void rasterizeShown(const DisplayObject& root) {
     if (auto* clip = dynamic_cast<const MovieClip*>(&root); clip && clip->picture()) clip->picture()->pixels();
     if (auto* box = dynamic_cast<const Container*>(&root))
         for (auto& c : box->children()) rasterizeShown(*c);
+}
+
+std::vector<const Bitmap*> picturesToCome(const DisplayObject& root) {
+    std::vector<const Bitmap*> out;
+    std::function<void(const DisplayObject&)> visit = [&](const DisplayObject& obj) {
+        if (auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && clip->isPlaying()) {
+            const auto& frames = clip->symbol().pictures;
+            for (std::size_t i = 0; i < frames.size(); ++i) {
+                const Bitmap* b = frames[(clip->currentFrame() + i) % frames.size()];
+                if (b && std::find(out.begin(), out.end(), b) == out.end()) out.push_back(b);
+            }
+        }
+        if (auto* box = dynamic_cast<const Container*>(&obj))
+            for (auto& c : box->children()) visit(*c);
+    };
+    visit(root);
+    return out;
 }
 
 }  // namespace zelvo

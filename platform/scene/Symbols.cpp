@@ -146,27 +146,36 @@ void Bitmap::rasterizeOnce() const {
 }
 
 const std::vector<std::uint32_t>& Bitmap::pixels() const {
+    std::lock_guard lock(mutex_);
     rasterizeOnce();
     return pixels_;
 }
 
 bool Bitmap::opaque() const {
+    std::lock_guard lock(mutex_);
     if (!rasterized_) rasterizeOnce();
     return opaque_;
 }
 
 bool Bitmap::solidAt(int px, int py) const {
+    std::lock_guard lock(mutex_);
     if (!rasterized_) {
         // Hit before it was ever drawn: the mask is all a hit needs, a texture will want the pixels later.
         rasterizeOnce();
-        releasePixels();
+        std::vector<std::uint32_t>().swap(pixels_);
     }
     if (px < 0 || py < 0 || px >= width || py >= height) return false;
     return solid_[static_cast<std::size_t>(py) * width + px];
 }
 
 void Bitmap::releasePixels() const {
+    std::lock_guard lock(mutex_);
     std::vector<std::uint32_t>().swap(pixels_);
+}
+
+void Bitmap::prepare() const {
+    std::lock_guard lock(mutex_);
+    if (!rasterized_) rasterizeOnce();
 }
 
 struct SymbolTableReader {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,15 @@ public:
     bool solidAt(int px, int py) const;
     // Once a texture holds the pixels they need not be kept twice; pixels() makes them again.
     void releasePixels() const;
+    // Rasterizes a picture never rasterized before, ahead of need: safe on a thread of its own.
+    void prepare() const;
 
 private:
     void rasterizeOnce() const;
 
     std::string path_;
     Rect bounds_;
+    mutable std::mutex mutex_;  // a picture may be prepared in the background while it is drawn
     mutable bool rasterized_ = false;
     mutable bool opaque_ = false;
     mutable std::vector<std::uint32_t> pixels_;
