@@ -30,33 +30,34 @@ std::string readFile(const std::string& path, bool& ok) {
     return s.str();
 }
 
-// Parses the picture without drawing it: what is malformed is found when the
-// table loads, while drawing, the costly part, waits until the picture is needed.
-std::string checkPicture(const std::string& path) {
+// The parsed picture, or null with why set.
+RsvgHandle* openPicture(const std::string& path, std::string& why) {
     GError* err = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &err);
     if (!handle) {
-        std::string msg = err ? err->message : "unreadable picture";
+        why = err ? err->message : "unreadable picture";
         if (err) g_error_free(err);
-        return msg;
     }
-    g_object_unref(handle);
-    return {};
+    return handle;
+}
+
+// Parses the picture without drawing it: what is malformed is found when the
+// table loads, while drawing, the costly part, waits until the picture is needed.
+std::string checkPicture(const std::string& path) {
+    std::string why;
+    if (RsvgHandle* handle = openPicture(path, why)) g_object_unref(handle);
+    return why;
 }
 
 // Draws the picture into w x h premultiplied pixels; returns why it could not.
 std::string rasterize(const std::string& path, const Rect& bounds, int w, int h, std::vector<std::uint32_t>& out) {
+    std::string msg;
+    RsvgHandle* handle = openPicture(path, msg);
+    if (!handle) return msg;
     GError* err = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &err);
-    if (!handle) {
-        std::string msg = err ? err->message : "unreadable picture";
-        if (err) g_error_free(err);
-        return msg;
-    }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
     RsvgRectangle viewport{0, 0, bounds.x1 - bounds.x0, bounds.y1 - bounds.y0};
-    std::string msg;
     if (!rsvg_handle_render_document(handle, cr, &viewport, &err)) {
         msg = err ? err->message : "cannot draw picture";
         if (err) g_error_free(err);
