@@ -45,6 +45,48 @@ bool covers(const SDL_FRect& r, int width, int height) {
     const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
     return x <= 0 && y <= 0 && x + static_cast<int>(r.w) >= width && y + static_cast<int>(r.h) >= height;
 }
+
+// Whole pixels beyond a drawn rectangle that smoothing or rounding may still touch.
+constexpr int kBleed = 2;
+// More separate places than this in one frame are redrawn as the one rectangle enclosing them.
+constexpr std::size_t kMaxPlaces = 12;
+
+SDL_Rect enclosing(double left, double top, double right, double bottom) {
+    const int x = static_cast<int>(std::floor(left)) - kBleed, y = static_cast<int>(std::floor(top)) - kBleed;
+    return {x, y, static_cast<int>(std::ceil(right)) + kBleed - x, static_cast<int>(std::ceil(bottom)) + kBleed - y};
+}
+
+SDL_Rect enclosing(const SDL_FRect& r) { return enclosing(r.x, r.y, r.x + r.w, r.y + r.h); }
+
+bool touch(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+// The places inside the window, those that touch joined into one.
+std::vector<SDL_Rect> joined(std::vector<SDL_Rect> places, int width, int height) {
+    const SDL_Rect window{0, 0, width, height};
+    std::vector<SDL_Rect> out;
+    for (const SDL_Rect& p : places) {
+        SDL_Rect in;
+        if (SDL_IntersectRect(&p, &window, &in)) out.push_back(in);
+    }
+    for (bool again = true; again;) {
+        again = false;
+        for (std::size_t i = 0; i < out.size() && !again; ++i)
+            for (std::size_t j = i + 1; j < out.size(); ++j)
+                if (touch(out[i], out[j])) {
+                    SDL_UnionRect(&out[i], &out[j], &out[i]);
+                    out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
+                    again = true;
+                    break;
+                }
+    }
+    if (out.size() > kMaxPlaces) {
+        for (std::size_t i = 1; i < out.size(); ++i) SDL_UnionRect(&out[0], &out[i], &out[0]);
+        out.resize(1);
+    }
+    return out;
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, Uint32 targetFormat) : renderer_(renderer), targetFormat_(targetFormat) {
@@ -89,7 +131,7 @@ TTF_Font* Renderer::font(const std::string& family, int size, bool bold) {
 void Renderer::draw(const Stage& stage) {
     drawList_.clear();
     for (auto& c : stage.children()) collect(*c, Affine{});
-    drawCollected();
+    drawCollected(false);
 }
 
 bool Renderer::drawIfChanged(const Stage& stage) {
@@ -107,26 +149,104 @@ bool Renderer::drawIfChanged(const Stage& stage) {
         evictUnused();
         return false;
     }
-    drawCollected();
+    drawCollected(true);
     return true;
 }
 
-void Renderer::drawCollected() {
+void Renderer::drawCollected(bool mayKeep) {
     ++frame_;
     rasterizeNewPictures();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
     const std::optional<std::size_t> cover = coveringPicture();
-    if (!cover) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-    }
-    for (std::size_t i = cover.value_or(0); i < drawList_.size(); ++i) {
-        const Placed& p = drawList_[i];
+    const std::optional<std::vector<SDL_Rect>> places = mayKeep ? changedPlaces() : std::nullopt;
+    auto drawItem = [this](const Placed& p) {
         if (auto* text = dynamic_cast<const TextField*>(p.object)) drawText(*text, p.m);
         else drawPicture(*p.picture, p.m);
+    };
+    if (!places) {
+        for (Placed& p : drawList_) p.bounds = boundsOf(p);
+        if (!cover) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
+        for (std::size_t i = cover.value_or(0); i < drawList_.size(); ++i) drawItem(drawList_[i]);
+        lastRedrawnPixels_ = static_cast<long long>(width) * height;
+    } else {
+        // Each place is drawn afresh from the bottom, clipped to it; the rest of the target keeps the last frame.
+        std::vector<bool> drawn(drawList_.size(), false);
+        lastRedrawnPixels_ = 0;
+        for (const SDL_Rect& place : *places) {
+            SDL_RenderSetClipRect(renderer_, &place);
+            if (!cover) {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+                SDL_RenderFillRect(renderer_, &place);
+            }
+            for (std::size_t i = cover.value_or(0); i < drawList_.size(); ++i)
+                if (SDL_HasIntersection(&drawList_[i].bounds, &place)) {
+                    drawItem(drawList_[i]);
+                    drawn[i] = true;
+                }
+            lastRedrawnPixels_ += static_cast<long long>(place.w) * place.h;
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        // What still shows untouched is in use all the same.
+        for (std::size_t i = cover.value_or(0); i < drawList_.size(); ++i) {
+            if (drawn[i]) continue;
+            if (auto* text = dynamic_cast<const TextField*>(drawList_[i].object)) placeText(*text, drawList_[i].m);
+            else if (auto it = textures_.find(drawList_[i].picture->id); it != textures_.end())
+                it->second.lastUsed = frame_;
+        }
     }
     std::swap(lastDrawn_, drawList_);
     lastDrawnValid_ = true;
     evictUnused();
+}
+
+// Where this frame differs from the last, when the same things are drawn in the
+// same order; none when the frame must be drawn whole.
+std::optional<std::vector<SDL_Rect>> Renderer::changedPlaces() {
+    if (!lastDrawnValid_ || drawList_.size() != lastDrawn_.size()) return std::nullopt;
+    std::vector<SDL_Rect> places;
+    for (std::size_t i = 0; i < drawList_.size(); ++i) {
+        const Placed& was = lastDrawn_[i];
+        Placed& is = drawList_[i];
+        if (was.object != is.object) return std::nullopt;
+        if (was == is) {
+            is.bounds = was.bounds;
+            continue;
+        }
+        is.bounds = boundsOf(is);
+        places.push_back(was.bounds);
+        places.push_back(is.bounds);
+    }
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return std::nullopt;
+    return joined(std::move(places), width, height);
+}
+
+// The window pixels a picture or text may touch when drawn.
+SDL_Rect Renderer::boundsOf(const Placed& p) {
+    if (auto* text = dynamic_cast<const TextField*>(p.object)) {
+        const TextPlacement t = placeText(*text, p.m);
+        return t.cached ? enclosing(t.dst) : SDL_Rect{0, 0, 0, 0};
+    }
+    const Bitmap& bmp = *p.picture;
+    if (drawnStraight(bmp, p.m)) return enclosing(straightRect(bmp, p.m));
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool first = true;
+    for (double x : {bmp.x0, bmp.x0 + bmp.width})
+        for (double y : {bmp.y0, bmp.y0 + bmp.height}) {
+            double ox, oy;
+            p.m.apply(x, y, ox, oy);
+            left = first ? ox : std::min(left, ox);
+            right = first ? ox : std::max(right, ox);
+            top = first ? oy : std::min(top, oy);
+            bottom = first ? oy : std::max(bottom, oy);
+            first = false;
+        }
+    return enclosing(left, top, right, bottom);
 }
 
 void Renderer::collect(const DisplayObject& obj, const Affine& parent) {
@@ -216,22 +336,22 @@ void Renderer::drawPicture(const Bitmap& bmp, const Affine& m) {
     SDL_RenderCopyExF(renderer_, c.texture, nullptr, &dst, m.degrees(), &centre, SDL_FLIP_NONE);
 }
 
-void Renderer::drawText(const TextField& field, const Affine& m) {
-    if (field.text.empty()) return;
+Renderer::TextPlacement Renderer::placeText(const TextField& field, const Affine& m) {
+    if (field.text.empty()) return {};
     const TextFormat& f = field.defaultTextFormat;
     auto key = std::make_tuple(&field, field.text, f.color, static_cast<int>(f.size), f.font, f.bold,
                                field.multiline, field.width);
     Cached& c = texts_[key];
     if (!c.texture) {
         TTF_Font* ttf = font(f.font, static_cast<int>(f.size), f.bold);
-        if (!ttf) return;
+        if (!ttf) return {};
         SDL_Color col{static_cast<Uint8>(f.color >> 16), static_cast<Uint8>(f.color >> 8),
                       static_cast<Uint8>(f.color), 255};
         SDL_Surface* s = field.multiline
                              ? TTF_RenderUTF8_Blended_Wrapped(ttf, field.text.c_str(), col,
                                                               static_cast<Uint32>(field.width))
                              : TTF_RenderUTF8_Blended(ttf, field.text.c_str(), col);
-        if (!s) return;
+        if (!s) return {};
         c.texture = SDL_CreateTextureFromSurface(renderer_, s);
         c.w = s->w;
         c.h = s->h;
@@ -249,8 +369,13 @@ void Renderer::drawText(const TextField& field, const Affine& m) {
         src.w = std::min(c.w, static_cast<int>(field.width));
         src.h = std::min(c.h, static_cast<int>(field.height));
     }
-    SDL_FRect dst{static_cast<float>(left), static_cast<float>(oy), static_cast<float>(src.w), static_cast<float>(src.h)};
-    SDL_RenderCopyF(renderer_, c.texture, &src, &dst);
+    return {&c, src,
+            {static_cast<float>(left), static_cast<float>(oy), static_cast<float>(src.w), static_cast<float>(src.h)}};
+}
+
+void Renderer::drawText(const TextField& field, const Affine& m) {
+    const TextPlacement t = placeText(field, m);
+    if (t.cached) SDL_RenderCopyF(renderer_, t.cached->texture, &t.src, &t.dst);
 }
 
 void Renderer::evictUnused() {

@@ -2,7 +2,8 @@
 // once and is reused every frame; texts are rendered with SDL_ttf in the font
 // fontconfig finds for their family. Only what shows is drawn: nothing beneath
 // an opaque picture that covers the window, opaque pictures unblended, and a
-// picture turned too little to move a pixel straight.
+// picture turned too little to move a pixel straight. A frame that differs
+// from the last one in a few places redraws only those places.
 #pragma once
 
 #include <SDL.h>
@@ -32,8 +33,12 @@ public:
 
     void draw(const Stage& stage);
     // Draws the stage unless it would look as the last frame drawn did, so a
-    // screen at rest costs nothing to show; false when it drew nothing.
+    // screen at rest costs nothing to show; false when it drew nothing. When
+    // the same things are drawn in the same order, only the places where one
+    // of them moved or changed are drawn again, over what the target kept.
     bool drawIfChanged(const Stage& stage);
+    // Pixels the last frame drawn covered: the whole target or the places redrawn.
+    long long lastRedrawnPixels() const { return lastRedrawnPixels_; }
     // The next drawIfChanged draws whatever the stage holds.
     void forgetLastFrame() { lastDrawnValid_ = false; }
 
@@ -52,18 +57,27 @@ private:
         Affine m;  // own coordinates to the window's
         const Bitmap* picture = nullptr;
         std::string text;  // what a text field shows and how
+        SDL_Rect bounds{};  // the window pixels it may touch, set when drawn
         bool operator==(const Placed& o) const {
             return object == o.object && picture == o.picture && m.a == o.m.a && m.b == o.m.b && m.c == o.m.c &&
                    m.d == o.m.d && m.tx == o.m.tx && m.ty == o.m.ty && text == o.text;
         }
     };
     void collect(const DisplayObject& obj, const Affine& parent);
-    void drawCollected();
+    void drawCollected(bool mayKeep);
+    std::optional<std::vector<SDL_Rect>> changedPlaces();
+    SDL_Rect boundsOf(const Placed& p);
     void rasterizeNewPictures();
     std::optional<std::size_t> coveringPicture() const;
     Cached& textureOf(const Bitmap& bmp);
     void drawPicture(const Bitmap& bmp, const Affine& m);
     void drawText(const TextField& field, const Affine& m);
+    struct TextPlacement {
+        Cached* cached = nullptr;  // null when the text draws nothing
+        SDL_Rect src{};
+        SDL_FRect dst{};
+    };
+    TextPlacement placeText(const TextField& field, const Affine& m);
     TTF_Font* font(const std::string& family, int size, bool bold);
     void evictUnused();
 
@@ -73,6 +87,7 @@ private:
     std::vector<Placed> drawList_;  // this frame's pictures and texts, bottom to top
     std::vector<Placed> lastDrawn_;
     bool lastDrawnValid_ = false;
+    long long lastRedrawnPixels_ = 0;
     std::map<std::uint64_t, Cached> textures_;  // by bitmap id
     // By field and everything that changes its pixels: text, colour, size, family, bold, wrapping and width.
     std::map<std::tuple<const TextField*, std::string, std::uint32_t, int, std::string, bool, bool, double>, Cached>

@@ -87,8 +87,11 @@ int Window::run(Stage& stage) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const int due = clock.due(now, kMaxCatchUpTicks);
         if (due == 0) {
-            const Uint64 ms = clock.untilNext(now) * 1000 / frequency;
-            SDL_Delay(static_cast<Uint32>(std::min<Uint64>(ms, 5)));
+            // Asleep until the tick is due, rounded up to whole milliseconds: waking
+            // early only to sleep again costs more than a tick a millisecond late,
+            // and the late one does not shift the ticks after it.
+            const Uint64 ms = (clock.untilNext(now) * 1000 + frequency - 1) / frequency;
+            SDL_Delay(static_cast<Uint32>(ms));
             continue;
         }
         for (int i = 0; i < due && !stage.exitCode(); ++i) {

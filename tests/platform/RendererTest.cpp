@@ -150,6 +150,9 @@ TEST(Renderer, AFrameIsDrawnAgainOnlyWhenItWouldLookDifferent) {
         SCOPED_TRACE(c.what);
         c.make();
         EXPECT_TRUE(r.drawIfChanged(stage));
+        Offscreen whole;
+        whole.draw(stage);
+        EXPECT_EQ(screen.frame().pixels, whole.frame().pixels) << "as a whole redraw draws it";
         EXPECT_FALSE(r.drawIfChanged(stage));
     }
     r.forgetLastFrame();
