@@ -108,7 +108,7 @@ std::string blockArt(Svg& svg, std::string_view symbol, std::span<const Point> p
             }
         }
         for (double x = 18; x < b.w - 14; x += 14) in += circle(x, b.h * 0.5, 1.6, css(hex("#8c92ab")));
-        in += rect(0, 0, b.w, 2.2, "#ffffff", 0, "opacity=\"0.18\"");
+        in += rect(0, 0, b.w, 2.2, "#ffffff", 0, faded(0.18));
         s += in + "</g>";
         s += path(d, "none", stroke(css(hex("#0d0e16")), 2));
         return s;
@@ -121,7 +121,7 @@ std::string blockArt(Svg& svg, std::string_view symbol, std::span<const Point> p
     else {
         Lcg r{seed};
         for (int i = 0; i < static_cast<int>(b.w * b.h / 260) + 2; ++i)
-            in += circle(r.range(0, b.w), r.range(0, b.h), r.range(0.5, 1.3), css(dark(base, 0.2)), "opacity=\"0.6\"");
+            in += circle(r.range(0, b.w), r.range(0, b.h), r.range(0.5, 1.3), css(dark(base, 0.2)), faded(0.6));
     }
     // Bevel: a light inner edge at the top left, a dark one at the bottom right.
     auto bevel = inset(poly, 2.6);
@@ -138,14 +138,14 @@ std::string blockArt(Svg& svg, std::string_view symbol, std::span<const Point> p
         for (double x = b.w * 0.2; x + dh * 2 <= b.w * 0.8 + 0.1; x += dh * 2.2)
             dd += "M" + num(x) + " " + num(cy) + "L" + num(x + dh) + " " + num(cy - dh) + "L" + num(x + 2 * dh) + " " +
                   num(cy) + "L" + num(x + dh) + " " + num(cy + dh) + "Z";
-        in += path(dd, css(carve), "opacity=\"0.75\"");
+        in += path(dd, css(carve), faded(0.75));
     } else if (rectShape && b.h >= 2 * b.w) {
         // Post: carved rings at top and bottom and a flute down the middle.
         for (double y : {b.h * 0.1, b.h * 0.9}) {
             in += rect(3, y - 2.5, b.w - 6, 1.6, css(carve));
             in += rect(3, y + 0.9, b.w - 6, 1.6, css(carve));
         }
-        in += rect(b.w / 2 - 2, b.h * 0.2, 4, b.h * 0.6, css(carve), 2, "opacity=\"0.6\"");
+        in += rect(b.w / 2 - 2, b.h * 0.2, 4, b.h * 0.6, css(carve), 2, faded(0.6));
         in += rosette(b.w / 2, b.h * 0.5, b.w * 0.22, hi);
     } else {
         // Square or many-sided piece: a carved frame and a rosette in the middle.
@@ -219,7 +219,7 @@ void writeBodies(Folder& out, const LevelData& L, const Palette& p) {
         svg << rect(0, 0, 2000, 12, top);
         svg << rect(0, 0, 2000, 2, css(light(stone, 0.55)));
         svg << rect(0, 12, 2000, 3, css(dark(stone, 0.45)));
-        svg << rect(0, 15, 2000, 73, "#1a0c1c", 0, "opacity=\"0.35\"");
+        svg << rect(0, 15, 2000, 73, "#1a0c1c", 0, faded(0.35));
         svg << path("M0 0H2000", "none", stroke(css(dark(stone, 0.7)), 2));
         still(out, t, "boxSprite", svg, "boxSprite.svg");
     }

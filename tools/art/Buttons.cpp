@@ -27,7 +27,7 @@ std::string buttonShape(Svg& svg, double w, double h, Rgb c) {
     s += rect(-w / 2 + 1, -h / 2 + 3, w - 2, h - 3, css(dark(c, 0.65)), r);  // drop shadow inside bounds
     s += rect(-w / 2 + 1, -h / 2 + 1, w - 2, h - 4, g, r, stroke(css(kInk), 2));
     s += rect(-w / 2 + 4, -h / 2 + 4, w - 8, h - 10, "none", r * 0.75, stroke(css(kGold), 1.5, 0.9));
-    s += rect(-w / 2 + 8, -h / 2 + 5, w - 16, (h - 10) * 0.35, "#ffffff", r * 0.5, "opacity=\"0.18\"");
+    s += rect(-w / 2 + 8, -h / 2 + 5, w - 16, (h - 10) * 0.35, "#ffffff", r * 0.5, faded(0.18));
     return s;
 }
 

@@ -129,9 +129,9 @@ std::string pieceArt(Svg& svg, FigurePiece piece, std::span<const Point> poly, c
     if (festive) {
         Lcg r{static_cast<unsigned>(w * 131 + h * 7)};
         for (int i = 0; i < 3; ++i)
-            in += circle(r.range(w * 0.1, w * 0.9), r.range(h * 0.1, h * 0.9), u * 0.03, "#fff7c0", "opacity=\"0.9\"");
+            in += circle(r.range(w * 0.1, w * 0.9), r.range(h * 0.1, h * 0.9), u * 0.03, "#fff7c0", faded(0.9));
     }
-    in += rect(0, 0, w, std::max(1.5, h * 0.06), "#ffffff", 0, "opacity=\"0.15\"");
+    in += rect(0, 0, w, std::max(1.5, h * 0.06), "#ffffff", 0, faded(0.15));
     s += in + "</g>";
     s += path(d, "none", stroke(css(dark(skin, 0.65)), 2));
     return s;

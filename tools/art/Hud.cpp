@@ -33,7 +33,7 @@ void writeHud(Folder& out, Table& t, const zelvo::LevelData& L, const Palette& p
             "Stage label at (30, 15), registration point top-left; the number is written centred at local x 115.");
         Svg svg{0, -15, 150, 32};
         svg << woodBoard(svg, 0, -15, 150, 32, dark(wood, 0.2), 12);
-        svg << rect(88, digitsY - 16, 54, 32, css(dark(p.silhouette, 0.1)), 9, "opacity=\"0.75\"");
+        svg << rect(88, digitsY - 16, 54, 32, css(dark(p.silhouette, 0.1)), 9, faded(0.75));
         TextStyle st;
         st.fill = kGold;
         svg << label("STAGE", 45, digitsY, 15, st);
@@ -47,7 +47,7 @@ void writeHud(Folder& out, Table& t, const zelvo::LevelData& L, const Palette& p
         double w = std::min(130.0, 800 - sp.sisaBoxX);
         Svg svg{0, -15, w, 32};
         svg << woodBoard(svg, 0, -15, w, 32, dark(wood, 0.2), 12);
-        svg << rect(numX - 27, digitsY - 16, 54, 32, css(dark(p.silhouette, 0.1)), 9, "opacity=\"0.75\"");
+        svg << rect(numX - 27, digitsY - 16, 54, 32, css(dark(p.silhouette, 0.1)), 9, faded(0.75));
         TextStyle st;
         st.fill = kGold;
         svg << label("LEFT", (numX - 27) / 2 + 2, digitsY, 15, st);

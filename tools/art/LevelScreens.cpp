@@ -43,7 +43,7 @@ void writeLevel(Folder& out, const zelvo::LevelData& L) {
         svg << rect(0, 400, 800, 80, css(dark(p.silhouette, 0.2)));
         svg << rect(0, 400, 800, 3, css(mix(p.skyLow, p.silhouette, 0.5)));
         // A soft board behind the menu buttons.
-        svg << rect(40, 215, 220, 170, css(p.silhouette), 18, "opacity=\"0.45\"");
+        svg << rect(40, 215, 220, 170, css(p.silhouette), 18, faded(0.45));
         still(out, t, "introBgSprite", svg, "introBg.svg");
     }
     t.comment("Menu buttons: registration point at the centre.");

@@ -17,7 +17,7 @@ std::string stars(double x, double y, double w, double h, int n, unsigned seed) 
     std::string d;
     for (int i = 0; i < n; ++i) {
         double sx = r.range(x, x + w), sy = r.range(y, y + h), rr = r.range(0.6, 1.5);
-        d += circle(sx, sy, rr, "#fff6e0", "opacity=\"" + num(r.range(0.35, 0.9)) + "\"");
+        d += circle(sx, sy, rr, "#fff6e0", faded(r.range(0.35, 0.9)));
     }
     return d;
 }
@@ -129,7 +129,7 @@ std::string lantern(Svg& svg, double cx, double cy, double size, Rgb c, double g
     s += "<ellipse cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" rx=\"" + num(size * 0.75) + "\" ry=\"" + num(size) +
          "\" fill=\"" + css(c) + "\" " + stroke(css(dark(c, 0.4)), 1) + "/>";
     s += "<ellipse cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" rx=\"" + num(size * 0.3) + "\" ry=\"" +
-         num(size * 0.8) + "\" fill=\"" + css(light(c, 0.55)) + "\" opacity=\"0.7\"/>";
+         num(size * 0.8) + "\" fill=\"" + css(light(c, 0.55)) + "\" " + faded(0.7) + "/>";
     s += rect(cx - size * 0.4, cy - size * 1.05, size * 0.8, size * 0.25, "#2a1020");
     s += rect(cx - size * 0.4, cy + size * 0.8, size * 0.8, size * 0.25, "#2a1020");
     return s;

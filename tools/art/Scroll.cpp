@@ -50,19 +50,19 @@ void writeGalleryScroll(Folder& out, Table& t, const zelvo::LevelData& L, const 
             for (double x = 22; x + 12 <= W - 22; x += 14)
                 band += "M" + num(x) + " " + num(H - 34) + "L" + num(x + 6) + " " + num(H - 44) + "L" + num(x + 12) +
                         " " + num(H - 34) + "Z";
-            printed += path(band, css(p.accent), "opacity=\"0.35\"");
+            printed += path(band, css(p.accent), faded(0.35));
             TextStyle st;
             st.fill = dark(p.accent, 0.2);
             st.weight = 0.18;
             printed += label("GALLERY", W / 2, 42, 14, st);
-            svg << unrolled << printed << rect(4, rollY - rollR - 6, W - 8, 6, "#5a3a1a", 0, "opacity=\"0.18\"")
+            svg << unrolled << printed << rect(4, rollY - rollR - 6, W - 8, 6, "#5a3a1a", 0, faded(0.18))
                 << "</g>";
 
             // The top rod, hung across the whole width.
             std::string rod =
                 linGrad(svg, 0, 0, 0, 1, {{0, light(rodWood, 0.35)}, {0.5, rodWood}, {1, dark(rodWood, 0.4)}});
             svg << rect(8, rodY - rodR, W - 16, 2 * rodR, rod, rodR, stroke(css(kInk), 1.5));
-            svg << rect(30, rodY - 1.5, W - 60, 3, css(kGold), 1.5, "opacity=\"0.8\"");
+            svg << rect(30, rodY - 1.5, W - 60, 3, css(kGold), 1.5, faded(0.8));
             for (double x : {8.0, W - 8}) svg << circle(x, rodY, 8, css(kGold), stroke(css(kInk), 1.5));
 
             // The roll: the paper still wound round the bottom rod.

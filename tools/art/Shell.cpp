@@ -160,7 +160,7 @@ void writeShell(Folder& out) {
                 int age = (f - 1 - i + 8) % 8;
                 double op = age == 0 ? 1 : std::max(0.15, 0.8 - age * 0.12);
                 svg << circle(std::cos(a) * 26, -12 + std::sin(a) * 26, age == 0 ? 7 : 5, css(hex("#ffb84a")),
-                              "opacity=\"" + num(op) + "\"");
+                              faded(op));
             }
             svg << label("LOADING", 0, 38, 14);
             std::string file = "load" + std::to_string(f) + ".svg";
@@ -171,7 +171,7 @@ void writeShell(Folder& out) {
     {
         t.comment("Veil over the whole screen, centred at (400, 240); its bounds take the clicks beneath it.");
         Svg svg{-400, -240, 400, 240};
-        svg << rect(-400, -240, 800, 480, "#12081c", 0, "opacity=\"0.62\"");
+        svg << rect(-400, -240, 800, 480, "#12081c", 0, faded(0.62));
         still(out, t, "Blur", svg, "veil.svg");
     }
     stillText(out, t, "BtnOption", -65, -20, 65, 20, buttonSvg(p, 130, 40, "OPTIONS", Tone::Violet), "btnOptions.svg");
@@ -190,7 +190,7 @@ void writeShell(Folder& out) {
         t.comment("Panel for a failed load, centred, 600 x 200; the shell writes the message over it.");
         Svg svg{-300, -100, 300, 100};
         svg << woodBoard(svg, -300, -100, 300, 100, dark(materialColour(Material::DarkWood, p), 0.2), 22);
-        svg << rect(-284, -90, 568, 120, css(dark(p.silhouette, 0.2)), 12, "opacity=\"0.8\"");
+        svg << rect(-284, -90, 568, 120, css(dark(p.silhouette, 0.2)), 12, faded(0.8));
         still(out, t, "MessagePanel", svg, "message.svg");
     }
     stillText(out, t, "BtnOk", -80, -25, 80, 25, buttonSvg(p, 160, 50, "BACK", Tone::Warm), "btnOk.svg");

@@ -98,4 +98,6 @@ std::string stroke(const std::string& colour, double w, double opacity) {
     return s;
 }
 
+std::string faded(double opacity) { return "fill-opacity=\"" + num(opacity) + "\""; }
+
 }  // namespace art

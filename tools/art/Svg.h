@@ -79,6 +79,9 @@ std::string rect(double x, double y, double w, double h, const std::string& fill
 std::string circle(double cx, double cy, double r, const std::string& fill, const std::string& extra = "");
 std::string path(const std::string& d, const std::string& fill, const std::string& extra = "");
 std::string stroke(const std::string& colour, double w, double opacity = 1);
+// A shape's fill seen through at opacity. On a shape with no stroke it looks as
+// the shape's opacity does, which librsvg draws through a layer the size of the picture.
+std::string faded(double opacity);
 
 // The colours every level shares: gold trim, ink outlines, cream lettering.
 inline const Rgb kGold = hex("#f2c14e");
