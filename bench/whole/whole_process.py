@@ -15,7 +15,7 @@ MINIMAL = os.path.join(GAME_DIR, "zelvo_minimal_window")
 PROBE = os.path.join(GAME_DIR, "libzelvo_present_probe.so")
 SECONDS = float(os.environ.get("WHOLE_SECONDS", "10"))  # per screen
 STARTS = int(os.environ.get("WHOLE_STARTS", "5"))       # exec-to-first-frame runs of each
-TITLE_PIXEL = "400 90 985941"  # the title menu's banner; nothing before it shows this colour there
+TITLE_PIXEL = "70 110 8b4d36"  # the wood of the title menu's banner; nothing before it shows this colour there
 CLK = os.sysconf("SC_CLK_TCK")
 work = tempfile.mkdtemp(prefix="whole-")
 
