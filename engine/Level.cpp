@@ -11,7 +11,7 @@ std::shared_ptr<Level> Level::create(const LevelData& data, std::shared_ptr<cons
 }
 
 Level::Level(const LevelData& data, std::shared_ptr<const SymbolLibrary> symbols)
-    : _box(data.slots.size()), data_(data), symbols_(std::move(symbols)) {}
+    : SymbolScreen(std::move(symbols)), _box(data.slots.size()), data_(data) {}
 
 Level::~Level() {
     // Bodies go with the world; the pictures go with this object.
@@ -53,22 +53,6 @@ LevelState Level::state() const {
     if (_gameOver) return LevelState::Lost;
     if (_gameRun) return LevelState::Playing;
     return _goalTanda ? LevelState::WonPending : LevelState::Revealed;
-}
-
-std::shared_ptr<MovieClip> Level::make(const std::string& symbol) {
-    return MovieClip::createOrBlank(symbols_, symbol);
-}
-
-std::shared_ptr<MovieClip> Level::addAt(const std::string& symbol, double px, double py) {
-    auto clip = make(symbol);
-    clip->x = px;
-    clip->y = py;
-    addChild(clip);
-    return clip;
-}
-
-void Level::onClick(const std::shared_ptr<MovieClip>& target, const std::string& handler, void (Level::*op)()) {
-    target->listen(EventType::Click, this, handler, [this, op](const Event&) { (this->*op)(); });
 }
 
 void Level::drop(std::shared_ptr<MovieClip>& picture) {

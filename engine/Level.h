@@ -2,7 +2,7 @@
 // and by clicks. A level module is this class bound to one level's data.
 //
 // Operations, by where they are defined:
-//   Level.cpp       entry, setupWorld, state, and the scene helpers make, addAt, onClick, drop
+//   Level.cpp       entry, setupWorld, state, and the scene helpers drop, dropText, destroyBody
 //   StageSetup.cpp  setupStage1 ... setupStage6, and makeBody
 //   Tick.cpp        newFrameListener, and the lose and reveal it calls
 //   Removal.cpp     removeBox
@@ -21,6 +21,7 @@
 #include "platform/events/TickClock.h"
 #include "platform/scene/MovieClip.h"
 #include "platform/scene/Stage.h"
+#include "platform/scene/SymbolScreen.h"
 #include "platform/text/TextField.h"
 
 namespace zelvo {
@@ -44,7 +45,7 @@ inline constexpr float kDensity = 1.0f;
 inline constexpr float kFriction = 0.3f;
 inline constexpr float kRestitution = 0.3f;
 
-class Level : public Container {
+class Level : public Container, public SymbolScreen<Level> {
 public:
     // The entry: a level already on the stage (document non-null, the level
     // running on its own) starts at once; otherwise it starts when it is
@@ -122,13 +123,8 @@ public:
 
 private:
     void start();
-    std::shared_ptr<MovieClip> make(const std::string& symbol);
-    std::shared_ptr<MovieClip> addAt(const std::string& symbol, double x, double y);
     b2Body* makeBody(std::span<const Point> polygon, double originX, double originY, bool dynamic);
     double originX(double x) const { return data_.originXFromCentre ? width() / 2 + x : x; }
-    double width() const { return stage_ ? stage_->stageWidth : 800; }
-    double height() const { return stage_ ? stage_->stageHeight : 480; }
-    void onClick(const std::shared_ptr<MovieClip>& target, const std::string& handler, void (Level::*op)());
     void lose();
     void reveal();
     void drop(std::shared_ptr<MovieClip>& picture);
@@ -136,9 +132,7 @@ private:
     void destroyBody(b2Body*& body);
 
     const LevelData& data_;
-    std::shared_ptr<const SymbolLibrary> symbols_;
     std::unique_ptr<PhysicsWorld> world_;
-    Stage* stage_ = nullptr;
     TickRegistration frameTick_;  // newFrameListener, while a stage runs
     bool started_ = false;
 };

@@ -16,29 +16,13 @@ main::Started main::create(Stage& stage, std::shared_ptr<const SymbolLibrary> sy
 }
 
 main::main(std::shared_ptr<const SymbolLibrary> symbols, const SymbolDef& timeline, std::string moduleFolder)
-    : MovieClip(symbols, timeline), symbols_(std::move(symbols)), moduleFolder_(std::move(moduleFolder)) {
+    : MovieClip(symbols, timeline), SymbolScreen(std::move(symbols)), moduleFolder_(std::move(moduleFolder)) {
     _timer = kIntroTicks;
 }
 
 main::~main() {
     // The level ends before its library is closed, and before the shell's pictures go.
     if (_myLoader) _myLoader->unload();
-}
-
-std::shared_ptr<MovieClip> main::make(const std::string& symbol) {
-    return MovieClip::createOrBlank(symbols_, symbol);
-}
-
-std::shared_ptr<MovieClip> main::addAt(const std::string& symbol, double px, double py) {
-    auto clip = make(symbol);
-    clip->x = px;
-    clip->y = py;
-    addChild(clip);
-    return clip;
-}
-
-void main::onClick(const std::shared_ptr<MovieClip>& target, const std::string& handler, void (main::*op)()) {
-    target->listen(EventType::Click, this, handler, [this, op](const Event&) { (this->*op)(); });
 }
 
 void main::qoScreen() {
