@@ -86,6 +86,7 @@ TEST(SymbolTables, TheShellHasItsAnimationsAndTiles) {
 }
 
 struct BadTable {
+    const char* name;
     const char* text;
     const char* mentions;
 };
@@ -101,20 +102,24 @@ TEST_P(BrokenTables, AreRefusedWithAMessageNamingTheCulprit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenTables,
-    ::testing::Values(BadTable{"symbol a 0 0 10\n", ":1:"},
-                      BadTable{"frames 1 -\n", "outside a symbol"},
-                      BadTable{"symbol a 0 0 10 10\nframes 1 missing.svg\n", "somewhere/missing.svg"},
-                      BadTable{"symbol a 0 0 10 10\nframes 1 ../x.svg\n", "plain file name"},
-                      BadTable{"symbol a 0 0 10 10\nframes 1 -\nframes 3 -\n", "frame 2"},
-                      BadTable{"symbol a 0 0 10 10\nframes 1 -\nchild c nothere 0 0\n", "nothere"},
-                      BadTable{"symbol a 0 0 10 10\nframes 1 -\nchild c a 0 0\n", "contains itself"},
-                      BadTable{"symbol a 0 0 10 10\nframes 1-3 -\nchild c b 0 0 3-2\nsymbol b 0 0 1 1\nframes 1 -\n",
+    ::testing::Values(BadTable{"ShortSymbolLine", "symbol a 0 0 10\n", ":1:"},
+                      BadTable{"FramesOutsideASymbol", "frames 1 -\n", "outside a symbol"},
+                      BadTable{"MissingPicture", "symbol a 0 0 10 10\nframes 1 missing.svg\n", "somewhere/missing.svg"},
+                      BadTable{"PictureOutsideTheFolder", "symbol a 0 0 10 10\nframes 1 ../x.svg\n", "plain file name"},
+                      BadTable{"GapInTheFrames", "symbol a 0 0 10 10\nframes 1 -\nframes 3 -\n", "frame 2"},
+                      BadTable{"ChildOfAnUnknownSymbol", "symbol a 0 0 10 10\nframes 1 -\nchild c nothere 0 0\n",
+                               "nothere"},
+                      BadTable{"SymbolContainingItself", "symbol a 0 0 10 10\nframes 1 -\nchild c a 0 0\n",
+                               "contains itself"},
+                      BadTable{"ChildFramesOutOfOrder",
+                               "symbol a 0 0 10 10\nframes 1-3 -\nchild c b 0 0 3-2\nsymbol b 0 0 1 1\nframes 1 -\n",
                                "child needs"},
-                      BadTable{"symbol a 0 0 10 10\nframes 1 -\nscript 1 explode\n", "explode"},
-                      BadTable{"symbol a 0 0 10 10\nframes 1 -\nlabel x 4\n", "label x"},
-                      BadTable{"symbol a 0 0 10 10\nsymbol a 0 0 10 10\n", "defined twice"},
-                      BadTable{"include other.txt\n", "other.txt"},
-                      BadTable{"symbol a 0 0 1 1\nwobble\n", "unknown directive"}));
+                      BadTable{"UnknownScript", "symbol a 0 0 10 10\nframes 1 -\nscript 1 explode\n", "explode"},
+                      BadTable{"LabelBeyondTheLastFrame", "symbol a 0 0 10 10\nframes 1 -\nlabel x 4\n", "label x"},
+                      BadTable{"SymbolDefinedTwice", "symbol a 0 0 10 10\nsymbol a 0 0 10 10\n", "defined twice"},
+                      BadTable{"Include", "include other.txt\n", "other.txt"},
+                      BadTable{"UnknownDirective", "symbol a 0 0 1 1\nwobble\n", "unknown directive"}),
+    [](const ::testing::TestParamInfo<BadTable>& info) { return std::string(info.param.name); });
 
 TEST(BrokenPictures, AnUnreadableSvgNamesTheFileAndTheSymbol) {
     const std::string dir = ::testing::TempDir() + "zelvo-bad-svg";

@@ -151,6 +151,15 @@ TEST_P(LossCounterLine, ReadsFifteenOnTheFirstTickOfEveryStageAndNeverLeavesOneT
     r.clickOn(*r.level->_tryAgainBtn);
     expectFreshStageLines(keep(ticks(r, 5)), "Try Again");
 
+    // Lost on the floor inside the band: from then on the floor test is still, and every line reads 15.
+    for (int t = 0; t < 20 && !r.level->_gameOver; ++t) holdHeadAt(r, 600, 425, 1);
+    ASSERT_TRUE(r.level->_gameOver);
+    const std::size_t lost = r.trace.size();
+    holdHeadAt(r, 600, 425, 20);
+    ASSERT_EQ(r.trace.size() - lost, 20u);
+    for (std::size_t i = lost; i < r.trace.size(); ++i) EXPECT_EQ(r.trace[i], "15") << "tick " << i - lost + 1;
+    r.clickOn(*r.level->_tryAgainBtn);
+
     for (int s = 2; s <= 6; ++s) {
         const std::size_t start = r.trace.size();
         revealNow(r);

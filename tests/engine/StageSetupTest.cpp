@@ -163,6 +163,7 @@ TEST(StageSetup, CentreOffsetsFollowTheScreenWidthAndAbsoluteOriginsDoNot) {
     Stage wide(1000, 480);
     auto three = Level::create(level3Data(), plainSymbols(level3Data()), &wide);
     wide.click(150, 260);  // Start
+    ASSERT_EQ(three->state(), LevelState::Playing);
     const BoxPlacement& first = level3Data().stages[0].placements[0];
     EXPECT_FLOAT_EQ(three->_box[static_cast<std::size_t>(first.slot - 1)].body->GetPosition().x * 30,
                     500 + first.originX);
@@ -171,6 +172,7 @@ TEST(StageSetup, CentreOffsetsFollowTheScreenWidthAndAbsoluteOriginsDoNot) {
 
     auto one = Level::create(level1Data(), plainSymbols(level1Data()), &wide);
     wide.click(150, 260);
+    ASSERT_EQ(one->state(), LevelState::Playing);
     EXPECT_FLOAT_EQ(one->_box[16].body->GetPosition().x * 30, 355) << "slot 17 of level one";
     EXPECT_FLOAT_EQ(one->_floor->GetPosition().x * 30, -400) << "the floor is absolute in every level";
 }

@@ -179,6 +179,50 @@ TEST(Teardown, StageFiveLeadsToStageSixWhoseForwardButtonIsNext) {
     EXPECT_EQ(r.level->state(), LevelState::Ending);
 }
 
+// The ways out of a stage won by its timer.
+enum class After { ResetInTheRevealDelay, TryAgainAfterALoss, NextStageAfterTheReveal };
+
+class AfterAWinByTheTimer : public ::testing::TestWithParam<After> {};
+
+TEST_P(AfterAWinByTheTimer, TheStageSetUpNextWaitsAHundredClearTicksAgain) {
+    Rig r(level1Data());
+    r.clickOn(*r.level->_startBtn);
+    winNow(r);
+    ASSERT_LE(r.level->_goalTimer, 0) << "the timer ran out";
+    switch (GetParam()) {
+        case After::ResetInTheRevealDelay: r.clickOn(*r.level->_btnReset); break;
+        case After::TryAgainAfterALoss:
+            loseNow(r);
+            r.clickOn(*r.level->_tryAgainBtn);
+            break;
+        case After::NextStageAfterTheReveal:
+            for (int t = 0; t < kRevealDelay && r.level->state() == LevelState::WonPending; ++t) r.ticks();
+            ASSERT_EQ(r.level->state(), LevelState::Revealed);
+            clickForward(r);
+            break;
+    }
+    ASSERT_EQ(r.level->state(), LevelState::Playing);
+    EXPECT_EQ(r.level->_goalTimer, 100);
+    r.ticks();
+    r.level->_jumlahBox = 0;  // as after the last removal
+    holdHeadAt(r, 365, 100, 99);
+    EXPECT_TRUE(r.level->_gameRun) << "99 clear ticks are not enough";
+    holdHeadAt(r, 365, 100, 1);
+    EXPECT_FALSE(r.level->_gameRun) << "the 100th wins";
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, AfterAWinByTheTimer,
+                         ::testing::Values(After::ResetInTheRevealDelay, After::TryAgainAfterALoss,
+                                           After::NextStageAfterTheReveal),
+                         [](const ::testing::TestParamInfo<After>& i) {
+                             switch (i.param) {
+                                 case After::ResetInTheRevealDelay: return "ResetInTheRevealDelay";
+                                 case After::TryAgainAfterALoss: return "TryAgainAfterALoss";
+                                 case After::NextStageAfterTheReveal: return "NextStageAfterTheReveal";
+                             }
+                             return "";
+                         });
+
 // After a restart or a step: one of each button, all of the new stage, Reset in
 // view and the others parked; one tick handler, and the world steps 1/30 s a tick.
 void expectOneOfEachButtonAndOneStep(Rig& r, const std::string& after) {

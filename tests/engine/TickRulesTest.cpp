@@ -2,33 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "levels/Levels.h"
-#include "support/Rig.h"
+#include "support/Shortcuts.h"
 
 namespace zelvo::test {
 namespace {
 
-MovieClip& head(Rig& r) { return *r.level->_headSprite[static_cast<std::size_t>(r.level->_posStage - 1)]; }
-b2Body* headBody(Rig& r) { return r.level->_headBody[static_cast<std::size_t>(r.level->_posStage - 1)]; }
-
-// Places the head piece's body and its picture, as if the previous tick had copied it.
-void putHead(Rig& r, double px, double py) {
-    head(r).x = px;
-    head(r).y = py;
-    headBody(r)->SetTransform(b2Vec2(float(px / 30), float(py / 30)), 0);
-    headBody(r)->SetLinearVelocity({0, 0});
-    headBody(r)->SetAwake(true);
-}
-
-// The head is moved before every tick and the tick's world step is undone for
-// it, so the pictures stand exactly where a test wants them.
-void holdHeadAt(Rig& r, double px, double py, int n) {
-    for (int i = 0; i < n; ++i) {
-        putHead(r, px, py);
-        b2Body* b = headBody(r);
-        b->SetGravityScale(0);
-        r.ticks();
-    }
-}
+MovieClip& head(Rig& r) { return headPicture(r); }
 
 TEST(TickRules, FirstTickSeesEveryPictureAtTheOriginAndCountsOneOverlap) {
     Rig r(level1Data());
@@ -59,6 +38,7 @@ TEST(TickRules, NoStageMeansOnlyTheStepAndTheCoolDown) {
 }
 
 struct BandCase {
+    const char* name;
     double x;
     bool inside;
 };
@@ -75,8 +55,11 @@ TEST_P(BandEdges, OnlyBeyondTheEdgesCosts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Level1, BandEdges,
-                         ::testing::Values(BandCase{-50, true}, BandCase{690, true}, BandCase{-50.5, false},
-                                           BandCase{690.5, false}, BandCase{365, true}));
+                         ::testing::Values(BandCase{"LeftEdge", -50, true}, BandCase{"RightEdge", 690, true},
+                                           BandCase{"JustLeftOfIt", -50.5, false},
+                                           BandCase{"JustRightOfIt", 690.5, false},
+                                           BandCase{"Middle", 365, true}),
+                         [](const ::testing::TestParamInfo<BandCase>& i) { return std::string(i.param.name); });
 
 TEST(TickRules, OnTheFloorOutsideTheBandTakesTwoAndLosesOnTheSeventhTick) {
     Rig r(level1Data());
@@ -152,7 +135,6 @@ TEST(TickRules, RevealComesOnTheFiftiethTickCountingTheWin) {
     EXPECT_EQ(r.level->state(), LevelState::Revealed);
     EXPECT_DOUBLE_EQ(r.level->_scrImage->x, 240);
     EXPECT_DOUBLE_EQ(r.level->_scrImage->y, 0);
-    EXPECT_EQ(r.level->_scrImage->namedChild("movOgoh1")->currentLabel(), "lv2");
     EXPECT_DOUBLE_EQ(r.level->_stage2Btn->x, 400);
     EXPECT_DOUBLE_EQ(r.level->_stage2Btn->y, 430);
     EXPECT_DOUBLE_EQ(r.level->_btnReset->x, 5000);
@@ -197,12 +179,69 @@ TEST(TickRules, RestWinNeedsTheHeadAsleepAndClear) {
     r.level->_jumlahBox = 0;
     holdHeadAt(r, 365, 100, 1);
     EXPECT_TRUE(r.level->_gameRun) << "a head piece just moved is awake";
+    // Asleep on the floor, away from the pile that could wake it.
+    holdHeadAt(r, 600, 420, 1);
+    headBody(r)->SetAwake(false);
+    r.ticks();
+    ASSERT_FALSE(headBody(r)->IsAwake());
+    EXPECT_TRUE(r.level->_gameRun) << "asleep, but its picture overlaps the floor's";
+    holdHeadAt(r, 365, 100, 1);
     headBody(r)->SetAwake(false);
     r.ticks();
     EXPECT_FALSE(r.level->_gameRun);
     EXPECT_TRUE(r.level->_goalTanda);
-    EXPECT_EQ(r.level->_goalTimer, 99) << "the timer does not count in the rest win's tick";
+    EXPECT_EQ(r.level->_goalTimer, 98) << "two clear ticks before it; none in the rest win's own tick";
 }
+
+TEST(TickRules, TheBandTestReadsThePictureWhereTheLastTickPutItNotTheBody) {
+    Rig r(level1Data());
+    r.clickOn(*r.level->_startBtn);
+    r.ticks();
+    const int before = r.level->_gameOverTime;
+    // Puts the picture at px and the body at bx, both clear of the floor.
+    auto split = [&](double px, double bx) {
+        head(r).x = px;
+        head(r).y = 100;
+        headBody(r)->SetTransform(b2Vec2(float(bx / 30), float(100.0 / 30)), 0);
+        headBody(r)->SetLinearVelocity({0, 0});
+        headBody(r)->SetGravityScale(0);
+        r.ticks();
+    };
+    split(365, 800);
+    EXPECT_EQ(r.level->_gameOverTime, before) << "the picture stood inside the band";
+    split(800, 365);
+    EXPECT_EQ(r.level->_gameOverTime, before - 1) << "the picture stood outside the band";
+}
+
+struct RevealCase {
+    int stage;
+    const char* label;
+};
+
+class EveryReveal : public ::testing::TestWithParam<RevealCase> {};
+
+TEST_P(EveryReveal, PlaysTheScrollAndStopsTheFigureAtItsStagesLabel) {
+    Rig r(level1Data());
+    r.enterStage(GetParam().stage);
+    revealNow(r);
+    ASSERT_EQ(r.level->state(), LevelState::Revealed);
+    MovieClip& scroll = *r.level->_scrImage;
+    EXPECT_EQ(scroll.currentFrame(), scroll.symbol().frameOf("playScroll"));
+    EXPECT_TRUE(scroll.isPlaying());
+    MovieClip& figure = *scroll.namedChild("movOgoh1");
+    EXPECT_EQ(figure.currentLabel(), GetParam().label);
+    EXPECT_FALSE(figure.isPlaying());
+    r.ticks(3);
+    EXPECT_EQ(scroll.currentFrame(), scroll.symbol().frameOf("playScroll") + 3) << "the scroll plays on";
+    EXPECT_EQ(figure.currentLabel(), GetParam().label) << "while its figure stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, EveryReveal,
+                         ::testing::Values(RevealCase{1, "lv2"}, RevealCase{2, "lv3"}, RevealCase{3, "lv4"},
+                                           RevealCase{4, "lv5"}, RevealCase{5, "lv6"}, RevealCase{6, "full"}),
+                         [](const ::testing::TestParamInfo<RevealCase>& i) {
+                             return "Stage" + std::to_string(i.param.stage);
+                         });
 
 }  // namespace
 }  // namespace zelvo::test

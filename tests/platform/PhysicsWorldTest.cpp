@@ -93,6 +93,7 @@ TEST(Resting, ABodyLeavingTheWorldsBoundsIsTurnedOff) {
 }
 
 struct PolygonCase {
+    const char* name;
     std::vector<b2Vec2> vertices;
     const char* problem;  // "" when fine
 };
@@ -107,13 +108,14 @@ TEST_P(Polygons, AreCheckedBeforeBox2DSeesThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Polygons,
-    ::testing::Values(PolygonCase{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, ""},
-                      PolygonCase{{{0.3f, 0}, {1.3f, 0}, {1.6f, 0.5f}, {1.3f, 1}, {0.3f, 1}, {0, 0.5f}}, ""},
-                      PolygonCase{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}, "not convex"},
-                      PolygonCase{{{0, 0}, {1, 0}, {2, 0}, {1, 1}}, "in a line"},
-                      PolygonCase{{{0, 0}, {1, 0}}, "2 vertices"},
-                      PolygonCase{{{0, 0}, {1, 0}, {1, 1}, {0.9f, 0.2f}, {0, 1}}, "not convex"},
-                      PolygonCase{{{0, 0}, {0.001f, 0}, {0.001f, 0.001f}}, "one place"}));
+    ::testing::Values(PolygonCase{"Square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, ""},
+                      PolygonCase{"Hexagon", {{0.3f, 0}, {1.3f, 0}, {1.6f, 0.5f}, {1.3f, 1}, {0.3f, 1}, {0, 0.5f}}, ""},
+                      PolygonCase{"Anticlockwise", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, "not convex"},
+                      PolygonCase{"ThreeInALine", {{0, 0}, {1, 0}, {2, 0}, {1, 1}}, "in a line"},
+                      PolygonCase{"TwoVertices", {{0, 0}, {1, 0}}, "2 vertices"},
+                      PolygonCase{"DentedPentagon", {{0, 0}, {1, 0}, {1, 1}, {0.9f, 0.2f}, {0, 1}}, "not convex"},
+                      PolygonCase{"Tiny", {{0, 0}, {0.001f, 0}, {0.001f, 0.001f}}, "one place"}),
+    [](const ::testing::TestParamInfo<PolygonCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zelvo

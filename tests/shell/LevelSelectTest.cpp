@@ -70,18 +70,15 @@ TEST(LevelSelect, BothFlagsSetCancelExceptAtTheLeftEnd) {
     EXPECT_DOUBLE_EQ(last(r), 740);
 }
 
-TEST(LevelSelect, ClicksOnTheLaterTilesDoNothing) {
+TEST(LevelSelect, ClicksOnTheLockedTilesEightToTwentyTwoDoNothing) {
     ShellRig r;
     r.toLevelSelect();
-    r.shell->_left = true;
-    r.ticks(60);
-    r.shell->_left = false;
     for (std::size_t k = 7; k < 22; ++k) {
-        MovieClip* t = r.shell->tiles()[k];
-        if (t->x < 0 || t->x > 800) continue;
-        r.clickOn(*t);
+        MovieClip& tile = *r.shell->tiles()[k];
+        r.bringIntoView(tile);
+        r.clickOn(tile);
         EXPECT_FALSE(r.shell->_myLoader->loading()) << "tile " << k + 1;
-        EXPECT_EQ(r.shell->stageIn, 0);
+        EXPECT_EQ(r.shell->stageIn, 0) << "tile " << k + 1;
     }
 }
 

@@ -29,12 +29,13 @@ TEST(Loading, ATileLoadsItsModuleUnderTheVeilWhichTakesEveryClick) {
     EXPECT_EQ(r.shell->url, "Zelvo1");
     EXPECT_EQ(r.shell->children().back(), r.shell->_mload);
     // Tiles, arrows and Quit lie under the veil.
-    for (auto [x, y] : {std::pair{240.0, 240.0}, {700.0, 430.0}, {700.0, 350.0}}) {
-        r.stage.click(x, y);
-        EXPECT_EQ(r.shell->stageIn, 1);
-        EXPECT_FALSE(r.stage.exitCode());
-        EXPECT_FALSE(r.shell->_left);
-    }
+    r.stage.click(240, 240);
+    EXPECT_EQ(r.shell->stageIn, 1) << "tile 2";
+    r.stage.click(700, 430);
+    EXPECT_FALSE(r.stage.exitCode()) << "Quit";
+    r.stage.pointerDown(700, 350);
+    EXPECT_FALSE(r.shell->_left) << "the right arrow, held";
+    r.stage.pointerUp(700, 350);
     ASSERT_TRUE(r.waitForLoad());
     Level* level = r.level();
     ASSERT_NE(level, nullptr);
@@ -64,7 +65,7 @@ TEST(Loading, EveryPlayableTileOpensItsOwnLevel) {
     }
 }
 
-TEST(Loading, TheOverlayOpensAndClosesAnyNumberOfTimesWhileTheLevelRuns) {
+TEST(Loading, TheOverlayOpensAndClosesAnyNumberOfTimes) {
     ShellRig r;
     r.toLevelSelect();
     r.openLevel(1);
@@ -72,20 +73,38 @@ TEST(Loading, TheOverlayOpensAndClosesAnyNumberOfTimesWhileTheLevelRuns) {
     for (int i = 0; i < 5; ++i) {
         r.clickOn(*r.shell->_btnOption);
         ASSERT_EQ(r.shell->children().back(), r.shell->_option);
-        EXPECT_DOUBLE_EQ(r.shell->_btnClose->x, 505);
-        EXPECT_DOUBLE_EQ(r.shell->_btnClose->y, 135);
+        std::vector<std::string> order;
+        for (const auto& c : r.shell->_option->children())
+            order.push_back(dynamic_cast<const MovieClip&>(*c).symbolName());
+        EXPECT_EQ(order, (std::vector<std::string>{"Blur", "BgButton", "BtnStageSelect", "BtnQuit", "BtnClose_01"}))
+            << "bottom to top";
         // Its veil lies over the Options button: no second overlay.
         auto overlay = r.shell->_option;
         r.stage.click(75, 455);
         EXPECT_EQ(r.shell->_option, overlay);
-        const int before = r.level()->_gameOverTime;
-        r.ticks(3);
-        EXPECT_LE(r.level()->_gameOverTime, before) << "the level is not paused";
         r.clickOn(*r.shell->_btnClose);
         EXPECT_FALSE(r.shell->holds(r.shell->_option.get()));
         EXPECT_TRUE(r.shell->holds(r.shell->_btnOption.get()));
     }
     EXPECT_EQ(r.level()->_posStage, 1);
+}
+
+TEST(Loading, TheLevelRunsOnUnderTheOverlay) {
+    ShellRig r;
+    r.toLevelSelect();
+    r.openLevel(1);
+    Level& level = *r.level();
+    r.clickOn(*level._startBtn);
+    r.ticks();
+    r.clickOn(*level._box[1].sprite);  // slot 2: its removal starts the cool-down
+    ASSERT_TRUE(level._klik);
+    r.clickOn(*r.shell->_btnOption);
+    r.ticks();
+    EXPECT_EQ(level._textField->text, "5") << "the tick after the removal wrote the removals left";
+    EXPECT_EQ(level._reload, 14);
+    r.ticks(14);
+    EXPECT_FALSE(level._klik) << "the cool-down ran out under the overlay";
+    EXPECT_TRUE(r.shell->holds(r.shell->_option.get()));
 }
 
 TEST(Loading, StageSelectWorksWhateverTheLevelIsDoing) {
@@ -120,9 +139,12 @@ TEST(Loading, StageSelectWorksWhateverTheLevelIsDoing) {
         r.toLevelSelect();
         r.openLevel(1);
         c.reach(r);
+        const std::string library = std::string(ZELVO_OUT_DIR) + "/Zelvo1.so";
+        ASSERT_TRUE(mapped(library));
         r.clickOn(*r.shell->_btnOption);
         r.clickOn(*r.shell->_btnBack);
         EXPECT_EQ(r.level(), nullptr);
+        EXPECT_FALSE(mapped(library)) << "the module's library is closed";
         EXPECT_EQ(r.stage.tickHandlerCount(), 1u) << "only the shell's scrolling is left";
         EXPECT_TRUE(r.shell->holds(r.shell->_backgroundSp.get()));
         EXPECT_TRUE(r.shell->holds(r.shell->tiles()[0]));
@@ -179,9 +201,45 @@ TEST(Loading, TheScrollingGoesOnMovingTheHiddenTilesHarmlessly) {
     EXPECT_FALSE(r.shell->holds(r.shell->tiles()[0]));
 }
 
-// A module folder of our own making, beside which nothing else is found.
+// Where the player finds what the shell offers to click, and the overlay's panel.
+enum class Screen { LevelSelect, LevelShown, Overlay };
+
+struct Placed {
+    const char* name;
+    Screen screen;
+    std::shared_ptr<MovieClip> main::*field;
+    double x, y;
+};
+
+class ShellPositions : public ::testing::TestWithParam<Placed> {};
+
+TEST_P(ShellPositions, StandWhereThePlayerClicksThem) {
+    const Placed& p = GetParam();
+    ShellRig r;
+    r.toLevelSelect();
+    if (p.screen != Screen::LevelSelect) r.openLevel(1);
+    if (p.screen == Screen::Overlay) r.clickOn(*r.shell->_btnOption);
+    const MovieClip& shown = *((*r.shell).*p.field);
+    EXPECT_DOUBLE_EQ(shown.x, p.x);
+    EXPECT_DOUBLE_EQ(shown.y, p.y);
+    EXPECT_EQ(r.stage.topmostAt(p.x, p.y), &shown) << "a click there lands on it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEightHundredByFourEighty, ShellPositions,
+    ::testing::Values(Placed{"LevelSelectQuit", Screen::LevelSelect, &main::_btnQuit, 700, 430},
+                      Placed{"Options", Screen::LevelShown, &main::_btnOption, 75, 455},
+                      Placed{"OverlayPanel", Screen::Overlay, &main::_bgButton, 400, 240},
+                      Placed{"StageSelect", Screen::Overlay, &main::_btnBack, 400, 210},
+                      Placed{"OverlayQuit", Screen::Overlay, &main::_btnQuit, 400, 290},
+                      Placed{"Close", Screen::Overlay, &main::_btnClose, 505, 135}),
+    [](const ::testing::TestParamInfo<Placed>& i) { return std::string(i.param.name); });
+
+// A module folder of our own making, beside which nothing else is found. It is
+// this process's own, as other runs of the suite may share the machine.
 struct BrokenFolder {
-    explicit BrokenFolder(const std::string& name) : path(fs::path(::testing::TempDir()) / name) {
+    explicit BrokenFolder(const std::string& name)
+        : path(fs::path(::testing::TempDir()) / (name + "-" + std::to_string(getpid()))) {
         fs::remove_all(path);
         fs::create_directories(path);
     }
@@ -213,8 +271,11 @@ TEST_P(FailedLoads, ShowTheModuleAndTheReasonAndTheWayBackWorks) {
     r.clickOn(*r.shell->_btnOk);
     EXPECT_FALSE(r.shell->holds(r.shell->_blur.get()));
     EXPECT_FALSE(r.shell->holds(r.shell->_messagePanel.get()));
-    // The level select answers again.
-    r.stage.click(700, 350);
+    // The level select answers again: its arrows and its tiles.
+    r.stage.pointerDown(700, 350);
+    r.ticks();
+    EXPECT_DOUBLE_EQ(r.shell->tiles()[0]->x, 40);
+    r.stage.pointerUp(700, 350);
     r.clickOn(*r.shell->tiles()[1]);
     EXPECT_TRUE(r.waitForLoad());
     EXPECT_EQ(r.shell->stageIn, 2);

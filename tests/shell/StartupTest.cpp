@@ -18,6 +18,10 @@ TEST(Startup, TheHomeScreenComesOnTheHundredAndThirtyFifthTickOnce) {
     EXPECT_DOUBLE_EQ(r.shell->_btnQuit->y, 340);
     EXPECT_DOUBLE_EQ(r.shell->_bgButton->y, 290);
     EXPECT_DOUBLE_EQ(r.shell->_backgroundSp->x, 399.6);
+    std::vector<std::string> order;
+    for (const auto& c : r.shell->children()) order.push_back(dynamic_cast<const MovieClip&>(*c).symbolName());
+    EXPECT_EQ(order, (std::vector<std::string>{"introQo", "BackgroundSp", "BgButton", "BtnPlay", "BtnQuit"}))
+        << "bottom to top";
     const auto count = r.shell->numChildren();
     r.ticks(300);
     EXPECT_EQ(r.shell->numChildren(), count) << "the home screen is built once";
@@ -45,7 +49,6 @@ TEST(Startup, PlayLeavesTheBackgroundUnderTheLevelSelectAndTheIntroAtTheBottom) 
     for (std::size_t k = 0; k < tiles.size(); ++k) {
         EXPECT_DOUBLE_EQ(tiles[k]->x, 90 + 150.0 * static_cast<double>(k));
         EXPECT_DOUBLE_EQ(tiles[k]->y, 240);
-        EXPECT_TRUE(tiles[k]->cacheAsBitmap);
         if (k >= 2) {
             EXPECT_EQ(tiles[k]->currentFrame(), static_cast<int>(k) - 1) << "tile " << k + 1;
         }

@@ -1,6 +1,8 @@
 #include "support/ShellRig.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -40,14 +42,19 @@ void ShellRig::toLevelSelect() {
     clickOn(*shell->_btnPlay);
 }
 
-void ShellRig::openLevel(int n) {
-    MovieClip* tile = shell->tiles()[static_cast<std::size_t>(n - 1)];
-    // Bring the tile into view as a player would, with the right arrow.
-    while (tile->x > 740) {
+void ShellRig::bringIntoView(const MovieClip& tile) {
+    // The whole row passes in 51 steps; something over the arrow stops it sooner.
+    for (int step = 0; tile.x > 740; ++step) {
+        if (step == 51) throw std::runtime_error("the right arrow does not move the row");
         stage.pointerDown(700, 350);
         ticks();
         stage.pointerUp(700, 350);
     }
+}
+
+void ShellRig::openLevel(int n) {
+    MovieClip* tile = shell->tiles()[static_cast<std::size_t>(n - 1)];
+    bringIntoView(*tile);
     clickOn(*tile);
     if (!waitForLoad()) throw std::runtime_error("the load of level " + std::to_string(n) + " never completed");
 }
@@ -55,6 +62,16 @@ void ShellRig::openLevel(int n) {
 Level* ShellRig::level() const {
     if (!shell->_myLoader) return nullptr;
     return dynamic_cast<Level*>(shell->_myLoader->content().get());
+}
+
+bool mapped(const std::string& file) {
+    const std::string wanted = std::filesystem::canonical(file).string();
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t slash = line.find('/');
+        if (slash != std::string::npos && line.compare(slash, std::string::npos, wanted) == 0) return true;
+    }
+    return false;
 }
 
 }  // namespace zelvo::test

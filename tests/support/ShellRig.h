@@ -26,8 +26,13 @@ struct ShellRig {
     // generous: under the sanitizers on a busy machine a load can take seconds.
     bool waitForLoad(std::chrono::seconds limit = std::chrono::seconds(60));
     void toLevelSelect();   // intro, home screen, Play
+    // Holds the right arrow a tick at a time until the tile stands in view.
+    void bringIntoView(const MovieClip& tile);
     void openLevel(int n);  // a tile of the level select, then the load
     Level* level() const;   // the level shown, if any
 };
+
+// Whether this process has the file mapped, as a loaded library is.
+bool mapped(const std::string& file);
 
 }  // namespace zelvo::test

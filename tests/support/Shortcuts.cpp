@@ -12,12 +12,38 @@ void tickUntil(Rig& r, LevelState want, int limit, const char* what) {
     if (r.level->state() != want) throw std::runtime_error(std::string("the stage did not reach ") + what);
 }
 
+std::size_t stageIndex(const Rig& r) {
+    if (r.level->_posStage < 1) throw std::runtime_error("no stage runs");
+    return static_cast<std::size_t>(r.level->_posStage - 1);
+}
+
 }  // namespace
+
+MovieClip& headPicture(Rig& r) { return *r.level->_headSprite[stageIndex(r)]; }
+b2Body* headBody(Rig& r) { return r.level->_headBody[stageIndex(r)]; }
+
+void holdHeadAt(Rig& r, double px, double py, int n) {
+    for (int i = 0; i < n; ++i) {
+        headPicture(r).x = px;
+        headPicture(r).y = py;
+        b2Body* b = headBody(r);
+        b->SetTransform(b2Vec2(float(px / PhysiVals::Ratio), float(py / PhysiVals::Ratio)), 0);
+        b->SetLinearVelocity({0, 0});
+        b->SetGravityScale(0);
+        b->SetAwake(true);
+        r.ticks();
+    }
+}
 
 void winNow(Rig& r) {
     r.level->_jumlahBox = 0;
     r.level->_goalTimer = 1;
-    tickUntil(r, LevelState::WonPending, 10, "its win");
+    for (int t = 0; t < 10 && r.level->state() != LevelState::WonPending; ++t) {
+        headBody(r)->SetAwake(true);
+        r.ticks();
+    }
+    if (r.level->state() != LevelState::WonPending) throw std::runtime_error("the stage was not won");
+    if (r.level->_goalTimer > 0) throw std::runtime_error("the stage was won, but not by its timer");
 }
 
 void revealNow(Rig& r) {
@@ -26,10 +52,9 @@ void revealNow(Rig& r) {
 }
 
 int loseNow(Rig& r) {
-    const std::size_t i = static_cast<std::size_t>(r.level->_posStage - 1);
     double h = 0;
-    for (const Point& p : r.level->data().polygonOf(kHeadSymbols[i])) h = std::max(h, p.y);
-    b2Body* head = r.level->_headBody[i];
+    for (const Point& p : r.level->data().polygonOf(kHeadSymbols[stageIndex(r)])) h = std::max(h, p.y);
+    b2Body* head = headBody(r);
     head->SetTransform(b2Vec2(float(750 / PhysiVals::Ratio), float((430 - h) / PhysiVals::Ratio)), 0);
     head->SetLinearVelocity({0, 0});
     head->SetAwake(true);

@@ -6,8 +6,17 @@
 
 namespace zelvo::test {
 
-// Wins the running stage as if its last block had just gone: the win timer runs
-// out on the next tick the head piece is clear of the floor. Returns after that tick.
+// The running stage's head piece: its picture and its body.
+MovieClip& headPicture(Rig& r);
+b2Body* headBody(Rig& r);
+// Holds the head piece at (px, py) for n ticks: before each tick its picture and
+// its body are put there, awake and weightless, so every test of the tick sees it
+// exactly there whatever the pile does.
+void holdHeadAt(Rig& r, double px, double py, int n);
+
+// Wins the running stage by the timer as if its last block had just gone: the
+// timer runs out on the next tick the head piece is clear of the floor, and the
+// head is kept awake so that no rest win comes first. Returns after that tick.
 void winNow(Rig& r);
 // winNow, then the reveal delay, up to the tick of the reveal.
 void revealNow(Rig& r);
