@@ -38,10 +38,9 @@ void Level::start() {
 }
 
 void Level::setupWorld() {
-    const double r = PhysiVals::Ratio;
     WorldSettings s;
-    s.lower = b2Vec2(static_cast<float>(-3000 / r), static_cast<float>(-3000 / r));
-    s.upper = b2Vec2(static_cast<float>(3000 / r), static_cast<float>(3000 / r));
+    s.lower = toMetres(-3000, -3000);
+    s.upper = toMetres(3000, 3000);
     s.gravity = b2Vec2(0.0f, 9.8f);
     s.allowSleep = true;
     world_ = std::make_unique<PhysicsWorld>(s);

@@ -3,7 +3,7 @@
 //
 // Operations, by where they are defined:
 //   Level.cpp       entry, setupWorld, state, and the scene helpers drop, dropText, destroyBody
-//   StageSetup.cpp  setupStage1 ... setupStage6, and makeBody
+//   StageSetup.cpp  setupStage1 ... setupStage6 (bodies from Bodies.h)
 //   Tick.cpp        newFrameListener, and the lose and reveal it calls
 //   Removal.cpp     removeBox
 //   Teardown.cpp    tearDownStage, startTryAgain, startStage2
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Bodies.h"
 #include "engine/LevelData.h"
 #include "engine/PhysiVals.h"
 #include "platform/events/TickClock.h"
@@ -39,11 +40,6 @@ inline constexpr double kBandLeft = -50;             // head piece x below this 
 inline constexpr double kBandRight = 690;            // head piece x above this is outside, px
 inline constexpr double kParked = -1000;             // x and y of a button waiting for its event
 inline constexpr double kAwayX = 5000;               // x of the Reset button once it is out of use
-
-// The block material of every block and head piece.
-inline constexpr float kDensity = 1.0f;
-inline constexpr float kFriction = 0.3f;
-inline constexpr float kRestitution = 0.3f;
 
 class Level : public Container, public SymbolScreen<Level> {
 public:
@@ -123,7 +119,6 @@ public:
 
 private:
     void start();
-    b2Body* makeBody(std::span<const Point> polygon, double originX, double originY, bool dynamic);
     double originX(double x) const { return data_.originXFromCentre ? width() / 2 + x : x; }
     void lose();
     void reveal();

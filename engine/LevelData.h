@@ -73,6 +73,9 @@ struct LevelData {
     }
 };
 
+// The figure's label once stage 1 ... 6 is won, the same in every level.
+inline constexpr std::array<std::string_view, 6> kRevealLabels = {"lv2", "lv3", "lv4", "lv5", "lv6", "full"};
+
 // Head-piece symbols by stage number (1 to 6), the same in every level.
 inline constexpr std::array<std::string_view, 6> kHeadSymbols = {
     "kotak3Sprite", "TngKananSprite", "TngKiriSprite",

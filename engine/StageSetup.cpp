@@ -1,33 +1,6 @@
-#include <vector>
-
 #include "engine/Level.h"
-#include "platform/physics/Polygon.h"
 
 namespace zelvo {
-
-b2Body* Level::makeBody(std::span<const Point> polygon, double ox, double oy, bool dynamic) {
-    const double r = PhysiVals::Ratio;
-    std::vector<b2Vec2> v;
-    for (const Point& p : polygon) v.emplace_back(static_cast<float>(p.x / r), static_cast<float>(p.y / r));
-    b2BodyDef def;
-    def.type = dynamic ? b2_dynamicBody : b2_staticBody;
-    def.position.Set(static_cast<float>(ox / r), static_cast<float>(oy / r));
-    b2Body* body = world_->createBody(def);
-    b2PolygonShape shape;
-    shape.Set(v.data(), static_cast<int>(v.size()));
-    b2FixtureDef fix;
-    fix.shape = &shape;
-    if (dynamic) {
-        fix.density = kDensity;
-        fix.friction = kFriction;
-        fix.restitution = kRestitution;
-    } else {
-        // The floor keeps the engine's own material and no mass.
-        fix.density = 0;
-    }
-    body->CreateFixture(&fix);  // computes the mass of a dynamic body from its shape
-    return body;
-}
 
 void Level::setupStage(int n) {
     const StageLayout& s = data_.stages.at(static_cast<std::size_t>(n - 1));
@@ -79,10 +52,9 @@ void Level::setupStage(int n) {
     insertAtBottom(_bgSprite);
 
     // The floor is a static rectangle; its picture stays where it is created.
-    static constexpr Point kFloor[] = {{0, 0}, {2000, 0}, {2000, 88}, {0, 88}};
     _floorSprite = make("boxSprite");
     addChild(_floorSprite);
-    _floor = makeBody(kFloor, -400, 430, false);
+    _floor = makeBody(*world_, kFloorPolygon, kFloorOrigin.x, kFloorOrigin.y, false);
 
     // Blocks in the order of the table, which is the order they are drawn in; only
     // removable slots answer clicks.
@@ -96,7 +68,7 @@ void Level::setupStage(int n) {
             slot.sprite->listen(EventType::Click, this, "removeBox" + std::to_string(k),
                                 [this, k](const Event&) { removeBox(k); });
         }
-        slot.body = makeBody(data_.polygonOf(def.symbol), originX(p.originX), p.originY, true);
+        slot.body = makeBody(*world_, data_.polygonOf(def.symbol), originX(p.originX), p.originY, true);
     }
 
     // The head piece goes on after the blocks, so it is drawn on the pile.
@@ -105,7 +77,7 @@ void Level::setupStage(int n) {
     headSprite = make(head);
     addChild(headSprite);
     _headBody[static_cast<std::size_t>(n - 1)] =
-        makeBody(data_.polygonOf(head), originX(s.headOriginX), s.headOriginY, true);
+        makeBody(*world_, data_.polygonOf(head), originX(s.headOriginX), s.headOriginY, true);
 
     // The scroll and the buttons wait off screen until a win or a loss calls them; the
     // leaves go in front of the pile.

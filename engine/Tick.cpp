@@ -5,11 +5,6 @@
 
 namespace zelvo {
 
-namespace {
-// The figure's label after each stage is won.
-constexpr std::string_view kRevealLabels[6] = {"lv2", "lv3", "lv4", "lv5", "lv6", "full"};
-}  // namespace
-
 void Level::newFrameListener(const Event&) {
     // The order is part of the rules: each step reads what the steps before it left.
     if (data_.printLossCounter && stage_) stage_->trace().line(std::to_string(_gameOverTime));
@@ -62,14 +57,13 @@ void Level::newFrameListener(const Event&) {
     _textField2->text = std::to_string(_posStage);
 
     // Pictures follow their bodies last, so the next tick tests what the player saw.
-    const double r = PhysiVals::Ratio;
-    auto copy = [r](MovieClip& pic, const b2Body* body) {
-        pic.x = body->GetPosition().x * r;
-        pic.y = body->GetPosition().y * r;
+    auto copy = [](MovieClip& pic, const b2Body* body) {
+        pic.x = toPixels(body->GetPosition().x);
+        pic.y = toPixels(body->GetPosition().y);
         pic.rotation = body->GetAngle() * 180.0 / std::numbers::pi;
     };
-    _floorSprite->x = _floor->GetPosition().x * r;
-    _floorSprite->y = _floor->GetPosition().y * r;
+    _floorSprite->x = toPixels(_floor->GetPosition().x);
+    _floorSprite->y = toPixels(_floor->GetPosition().y);
     for (auto& slot : _box)
         if (slot.present) copy(*slot.sprite, slot.body);
     copy(headSprite, headBody);

@@ -106,12 +106,12 @@ TEST_P(EverySetUp, LeavesTheAllowanceTheFlagsTheDrawingOrderAndPicturesAtTheOrig
     const double centre = data.originXFromCentre ? 400 : 0;
     for (const BoxPlacement& p : layout.placements) {
         const b2Vec2 at = l._box[static_cast<std::size_t>(p.slot - 1)].body->GetPosition();
-        EXPECT_NEAR(at.x * 30, centre + p.originX, 1e-3) << "slot " << p.slot;
-        EXPECT_NEAR(at.y * 30, p.originY, 1e-3) << "slot " << p.slot;
+        EXPECT_NEAR(toPixels(at.x), centre + p.originX, 1e-3) << "slot " << p.slot;
+        EXPECT_NEAR(toPixels(at.y), p.originY, 1e-3) << "slot " << p.slot;
     }
     const b2Vec2 head = l._headBody[static_cast<std::size_t>(c.stage - 1)]->GetPosition();
-    EXPECT_NEAR(head.x * 30, centre + layout.headOriginX, 1e-3);
-    EXPECT_NEAR(head.y * 30, layout.headOriginY, 1e-3);
+    EXPECT_NEAR(toPixels(head.x), centre + layout.headOriginX, 1e-3);
+    EXPECT_NEAR(toPixels(head.y), layout.headOriginY, 1e-3);
     EXPECT_EQ(l.world()->bodyCount(), static_cast<int>(layout.placements.size()) + 2);
     EXPECT_EQ(r.stage.tickHandlerCount(), 1u);
 }
@@ -145,13 +145,13 @@ TEST(StageSetup, AnOffsetOfMinusSeventeenAndAHalfFromTheCentreStandsAt382AndAHal
             for (const BoxPlacement& p : layout.placements)
                 if (p.originX == -17.5) {
                     ++seen;
-                    EXPECT_FLOAT_EQ(r.level->_box[static_cast<std::size_t>(p.slot - 1)].body->GetPosition().x * 30,
+                    EXPECT_FLOAT_EQ(toPixels(r.level->_box[static_cast<std::size_t>(p.slot - 1)].body->GetPosition().x),
                                     382.5)
                         << "level " << level << " stage " << s << " slot " << p.slot;
                 }
             if (layout.headOriginX == -17.5) {
                 ++seen;
-                EXPECT_FLOAT_EQ(r.level->_headBody[static_cast<std::size_t>(s - 1)]->GetPosition().x * 30, 382.5)
+                EXPECT_FLOAT_EQ(toPixels(r.level->_headBody[static_cast<std::size_t>(s - 1)]->GetPosition().x), 382.5)
                     << "level " << level << " stage " << s << " head piece";
             }
         }
@@ -165,7 +165,7 @@ TEST(StageSetup, CentreOffsetsFollowTheScreenWidthAndAbsoluteOriginsDoNot) {
     wide.click(150, 260);  // Start
     ASSERT_EQ(three->state(), LevelState::Playing);
     const BoxPlacement& first = level3Data().stages[0].placements[0];
-    EXPECT_FLOAT_EQ(three->_box[static_cast<std::size_t>(first.slot - 1)].body->GetPosition().x * 30,
+    EXPECT_FLOAT_EQ(toPixels(three->_box[static_cast<std::size_t>(first.slot - 1)].body->GetPosition().x),
                     500 + first.originX);
     wide.removeChild(three.get());
     three.reset();
@@ -173,8 +173,8 @@ TEST(StageSetup, CentreOffsetsFollowTheScreenWidthAndAbsoluteOriginsDoNot) {
     auto one = Level::create(level1Data(), plainSymbols(level1Data()), &wide);
     wide.click(150, 260);
     ASSERT_EQ(one->state(), LevelState::Playing);
-    EXPECT_FLOAT_EQ(one->_box[16].body->GetPosition().x * 30, 355) << "slot 17 of level one";
-    EXPECT_FLOAT_EQ(one->_floor->GetPosition().x * 30, -400) << "the floor is absolute in every level";
+    EXPECT_FLOAT_EQ(toPixels(one->_box[16].body->GetPosition().x), 355) << "slot 17 of level one";
+    EXPECT_FLOAT_EQ(toPixels(one->_floor->GetPosition().x), -400) << "the floor is absolute in every level";
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ TEST(TickRules, TheBandTestReadsThePictureWhereTheLastTickPutItNotTheBody) {
     auto split = [&](double px, double bx) {
         head(r).x = px;
         head(r).y = 100;
-        headBody(r)->SetTransform(b2Vec2(float(bx / 30), float(100.0 / 30)), 0);
+        headBody(r)->SetTransform(toMetres(bx, 100), 0);
         headBody(r)->SetLinearVelocity({0, 0});
         headBody(r)->SetGravityScale(0);
         r.ticks();

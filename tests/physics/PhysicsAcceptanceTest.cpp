@@ -65,7 +65,7 @@ TEST_P(EveryStage, AHeadPieceRestingOnTheFloorLosesIt) {
     b2Body* head = r.level->_headBody[static_cast<std::size_t>(GetParam().stage - 1)];
     const Rect box = r.level->_headSprite[static_cast<std::size_t>(GetParam().stage - 1)]->localBounds();
     // Set down just above the floor, well left of the pile and inside the band.
-    head->SetTransform(b2Vec2(100 / 30.0f, float((430 - (box.y1 - 1) - 2) / 30)), 0);
+    head->SetTransform(toMetres(100, kFloorOrigin.y - (box.y1 - 1) - 2), 0);
     head->SetAwake(true);
     for (int t = 0; t < 120 && head->IsAwake(); ++t) r.ticks();
     r.ticks();  // the picture follows the body one tick behind
@@ -110,7 +110,7 @@ bool touching(b2Body* a, b2Body* b) {
     cache.count = 0;
     b2DistanceOutput out;
     b2Distance(&out, &cache, &in);
-    return out.distance * PhysiVals::Ratio < 1.0;
+    return toPixels(out.distance) < 1.0;
 }
 
 TEST_P(EveryStage, ABlockTakenFromAPileAsleepWakesEverythingThatRestedOnIt) {
@@ -159,14 +159,14 @@ TEST_P(HeadsStartingAboveTheirPlank, FallOntoItAndStay) {
     ASSERT_NE(plank, nullptr);
     const double height = r.level->_headSprite[i]->localBounds().y1 - 1;
     b2Body* head = r.level->_headBody[i];
-    auto gap = [&] { return plank->GetPosition().y * 30 - (head->GetPosition().y * 30 + height); };
+    auto gap = [&] { return toPixels(plank->GetPosition().y) - (toPixels(head->GetPosition().y) + height); };
     EXPECT_GT(gap(), 5) << "it starts in the air";
     for (int t : {60, 300}) {
         r.ticks(t == 60 ? 60 : 240);
         // Resting on the plank: a fraction of a pixel of the engine's skin between them.
         EXPECT_GE(gap(), 0) << "tick " << t;
         EXPECT_LT(gap(), 1) << "tick " << t;
-        EXPECT_NEAR(head->GetPosition().x * 30, startX, 0.5) << "tick " << t;
+        EXPECT_NEAR(toPixels(head->GetPosition().x), startX, 0.5) << "tick " << t;
         EXPECT_NEAR(head->GetAngle(), 0, 0.01);
     }
 }

@@ -27,7 +27,7 @@ void holdHeadAt(Rig& r, double px, double py, int n) {
         headPicture(r).x = px;
         headPicture(r).y = py;
         b2Body* b = headBody(r);
-        b->SetTransform(b2Vec2(float(px / PhysiVals::Ratio), float(py / PhysiVals::Ratio)), 0);
+        b->SetTransform(toMetres(px, py), 0);
         b->SetLinearVelocity({0, 0});
         b->SetGravityScale(0);
         b->SetAwake(true);
@@ -55,7 +55,7 @@ int loseNow(Rig& r) {
     double h = 0;
     for (const Point& p : r.level->data().polygonOf(kHeadSymbols[stageIndex(r)])) h = std::max(h, p.y);
     b2Body* head = headBody(r);
-    head->SetTransform(b2Vec2(float(750 / PhysiVals::Ratio), float((430 - h) / PhysiVals::Ratio)), 0);
+    head->SetTransform(toMetres(750, kFloorOrigin.y - h), 0);
     head->SetLinearVelocity({0, 0});
     head->SetAwake(true);
     int t = 0;
