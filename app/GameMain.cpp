@@ -8,8 +8,8 @@
 
 int main() {
     using namespace zelvo;
-    Stage stage(800, 480);
-    auto [window, error] = Window::open("Zelvo", 800, 480, "Comic Sans MS");
+    Stage stage(kStageWidth, kStageHeight);
+    auto [window, error] = Window::open("Zelvo", kStageWidth, kStageHeight, kGameFont);
     if (!window) {
         std::fprintf(stderr, "Zelvo: %s\n", error.c_str());
         return 1;

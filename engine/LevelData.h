@@ -51,7 +51,7 @@ struct ScreenPositions {
     double textFieldX;              // removals-left text, y 5
     double btnResetX;               // Reset button, y 455.95
     double galeryScrollFromBottom;  // title-menu gallery scroll: y = H - this, x = W - 380
-    double revealScrollFromRight;   // revealed scroll: x = W - this, y = H - 480
+    double revealScrollFromRight;   // revealed scroll: x = W - this, y = H - 480 (its top at the top of the stage)
     double stage2BtnFromCentre;     // next-stage button at the reveal: x = W / 2 + this
 };
 

@@ -29,7 +29,7 @@ void Level::setupStage(int n) {
     _format.bold = true;
     _format.color = TextFormat::colorFromText("0xffffff");
     _format.align = "center";
-    _format.font = "Comic Sans MS";
+    _format.font = kGameFont;
 
     // Removals left and the stage number; the tick writes their texts.
     auto field = [this](double w, double h, double fx, double fy) {

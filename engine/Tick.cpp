@@ -80,7 +80,7 @@ void Level::lose() {
 void Level::reveal() {
     const ScreenPositions& sp = data_.screenPositions;
     _scrImage->x = width() - sp.revealScrollFromRight;
-    _scrImage->y = height() - 480;
+    _scrImage->y = height() - kStageHeight;
     _scrImage->gotoAndPlay("playScroll");
     if (MovieClip* figure = _scrImage->namedChild("movOgoh1"))
         figure->gotoAndStop(std::string(kRevealLabels[static_cast<std::size_t>(_posStage - 1)]));

@@ -42,7 +42,7 @@ void main::loadFailed(const std::string& why) {
     _messageText->x = width() / 2 - 270;
     _messageText->y = height() / 2 - 80;
     _messageText->text = "Level " + std::to_string(static_cast<int>(stageIn)) + " could not be opened.\n" + excerpt(why, kMaxReason);
-    _messageText->defaultTextFormat.font = "Comic Sans MS";
+    _messageText->defaultTextFormat.font = kGameFont;
     _messageText->defaultTextFormat.size = 16;
     _messageText->defaultTextFormat.bold = true;
     _messageText->defaultTextFormat.color = 0xffffff;

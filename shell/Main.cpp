@@ -2,10 +2,6 @@
 
 namespace zelvo {
 
-namespace {
-constexpr double kIntroTicks = 135;  // ticks from the start to the home screen
-}
-
 main::Started main::create(Stage& stage, std::shared_ptr<const SymbolLibrary> symbols, std::string moduleFolder) {
     if (std::string why = problems(*symbols); !why.empty()) return {nullptr, why};
     auto shell = std::make_shared<main>(symbols, *symbols->find("main"), std::move(moduleFolder));
@@ -16,9 +12,7 @@ main::Started main::create(Stage& stage, std::shared_ptr<const SymbolLibrary> sy
 }
 
 main::main(std::shared_ptr<const SymbolLibrary> symbols, const SymbolDef& timeline, std::string moduleFolder)
-    : MovieClip(symbols, timeline), SymbolScreen(std::move(symbols)), moduleFolder_(std::move(moduleFolder)) {
-    _timer = kIntroTicks;
-}
+    : MovieClip(symbols, timeline), SymbolScreen(std::move(symbols)), moduleFolder_(std::move(moduleFolder)) {}
 
 main::~main() {
     // The level ends before its library is closed, and before the shell's pictures go.

@@ -20,6 +20,8 @@
 
 namespace zelvo {
 
+inline constexpr int kIntroTicks = 135;  // ticks from the start to the home screen
+
 class main : public MovieClip, public SymbolScreen<main> {
 public:
     // "" when the table holds every symbol the shell creates, with the frames it
@@ -69,7 +71,7 @@ public:
     std::shared_ptr<MovieClip> _btnBack, _btnClose;
     bool _left = false;
     bool _right = false;
-    double _timer = 135;
+    double _timer = kIntroTicks;
     double stageIn = 0;
 
     // A failed load's message: panel, text and the way back.

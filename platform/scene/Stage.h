@@ -45,8 +45,8 @@ private:
 };
 
 // The window's size in pixels, fixed: every screen is laid out for it.
-inline constexpr double kStageWidth = 800;
-inline constexpr double kStageHeight = 480;
+inline constexpr int kStageWidth = 800;
+inline constexpr int kStageHeight = 480;
 
 class Stage : public Container {
 public:

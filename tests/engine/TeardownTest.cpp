@@ -241,7 +241,7 @@ void expectOneOfEachButtonAndOneStep(Rig& r, const std::string& after) {
     EXPECT_DOUBLE_EQ(l._btnReset->y, 455.95);
     EXPECT_EQ(r.stage.tickHandlerCount(), 1u);
 
-    // A body far from the pile falls freely for one tick: one step gives it g / 30.
+    // A body far from the pile falls freely for one tick: one step gives it g times the step.
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position.Set(-80, -80);
@@ -250,7 +250,7 @@ void expectOneOfEachButtonAndOneStep(Rig& r, const std::string& after) {
     box.SetAsBox(0.5f, 0.5f);
     probe->CreateFixture(&box, 1);
     r.ticks();
-    EXPECT_NEAR(probe->GetLinearVelocity().y, 9.8 / 30, 1e-4);
+    EXPECT_NEAR(probe->GetLinearVelocity().y, 9.8 * kStepSeconds, 1e-4);
     l.world()->destroyBody(probe);
 }
 
