@@ -57,7 +57,7 @@ struct BareSide {
         const StageLayout& layout = data.stages[kStage - 1];
         makeBody(world, kFloorPolygon, kFloorOrigin.x, kFloorOrigin.y, false);
         for (const BoxPlacement& p : layout.placements) {
-            const b2Body* there = engine->level->_box[static_cast<std::size_t>(p.slot - 1)].body;
+            const b2Body* there = engine->level->running._box[static_cast<std::size_t>(p.slot - 1)].body;
             if (!there) continue;  // the block taken away
             b2Body* b = makeBody(world, data.polygonOf(data.slots[static_cast<std::size_t>(p.slot - 1)].symbol), p.originX,
                             p.originY, true);
@@ -65,7 +65,7 @@ struct BareSide {
         }
         b2Body* head =
             makeBody(world, data.polygonOf(kHeadSymbols[kStage - 1]), layout.headOriginX, layout.headOriginY, true);
-        copyState(head, engine->level->_headBody[kStage - 1]);
+        copyState(head, engine->level->running._headBody[kStage - 1]);
     }
 
     static void copyState(b2Body* to, const b2Body* from) {

@@ -11,7 +11,9 @@ std::shared_ptr<Level> Level::create(const LevelData& data, std::shared_ptr<cons
 }
 
 Level::Level(const LevelData& data, std::shared_ptr<const SymbolLibrary> symbols)
-    : SymbolScreen(std::move(symbols)), _box(data.slots.size()), data_(data) {}
+    : SymbolScreen(std::move(symbols)), data_(data) {
+    running = noStage();
+}
 
 Level::~Level() {
     // Bodies go with the world; the pictures go with this object.
@@ -48,10 +50,10 @@ void Level::setupWorld() {
 }
 
 LevelState Level::state() const {
-    if (_posStage == 0) return _ending && holds(_ending.get()) ? LevelState::Ending : LevelState::TitleMenu;
-    if (_gameOver) return LevelState::Lost;
-    if (_gameRun) return LevelState::Playing;
-    return _goalTanda ? LevelState::WonPending : LevelState::Revealed;
+    if (running._posStage == 0) return _ending && holds(_ending.get()) ? LevelState::Ending : LevelState::TitleMenu;
+    if (running._gameOver) return LevelState::Lost;
+    if (running._gameRun) return LevelState::Playing;
+    return running._goalTanda ? LevelState::WonPending : LevelState::Revealed;
 }
 
 void Level::drop(std::shared_ptr<MovieClip>& picture) {
@@ -59,9 +61,11 @@ void Level::drop(std::shared_ptr<MovieClip>& picture) {
     picture.reset();
 }
 
-void Level::dropText(std::shared_ptr<TextField>& field) {
-    if (field) removeChild(field.get());
-    field.reset();
+
+Level::StageState Level::noStage() const {
+    StageState s;
+    s._box.resize(data_.slots.size());
+    return s;
 }
 
 void Level::destroyBody(b2Body*& body) {

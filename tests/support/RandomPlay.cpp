@@ -49,9 +49,9 @@ double deepestOverlap(b2World& world) {
 
 std::vector<b2Body*> stageBodies(Level& level) {
     std::vector<b2Body*> bodies;
-    for (auto& slot : level._box)
+    for (auto& slot : level.running._box)
         if (slot.present) bodies.push_back(slot.body);
-    bodies.push_back(level._headBody.at(static_cast<std::size_t>(level._posStage - 1)));
+    bodies.push_back(level.running._headBody.at(static_cast<std::size_t>(level.running._posStage - 1)));
     return bodies;
 }
 

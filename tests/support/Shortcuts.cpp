@@ -13,14 +13,14 @@ void tickUntil(Rig& r, LevelState want, int limit, const char* what) {
 }
 
 std::size_t stageIndex(const Rig& r) {
-    if (r.level->_posStage < 1) throw std::runtime_error("no stage runs");
-    return static_cast<std::size_t>(r.level->_posStage - 1);
+    if (r.level->running._posStage < 1) throw std::runtime_error("no stage runs");
+    return static_cast<std::size_t>(r.level->running._posStage - 1);
 }
 
 }  // namespace
 
-MovieClip& headPicture(Rig& r) { return *r.level->_headSprite[stageIndex(r)]; }
-b2Body* headBody(Rig& r) { return r.level->_headBody[stageIndex(r)]; }
+MovieClip& headPicture(Rig& r) { return *r.level->running._headSprite[stageIndex(r)]; }
+b2Body* headBody(Rig& r) { return r.level->running._headBody[stageIndex(r)]; }
 
 void holdHeadAt(Rig& r, double px, double py, int n) {
     for (int i = 0; i < n; ++i) {
@@ -36,14 +36,14 @@ void holdHeadAt(Rig& r, double px, double py, int n) {
 }
 
 void winNow(Rig& r) {
-    r.level->_jumlahBox = 0;
-    r.level->_goalTimer = 1;
+    r.level->running._jumlahBox = 0;
+    r.level->running._goalTimer = 1;
     for (int t = 0; t < 10 && r.level->state() != LevelState::WonPending; ++t) {
         headBody(r)->SetAwake(true);
         r.ticks();
     }
     if (r.level->state() != LevelState::WonPending) throw std::runtime_error("the stage was not won");
-    if (r.level->_goalTimer > 0) throw std::runtime_error("the stage was won, but not by its timer");
+    if (r.level->running._goalTimer > 0) throw std::runtime_error("the stage was won, but not by its timer");
 }
 
 void revealNow(Rig& r) {
@@ -59,13 +59,13 @@ int loseNow(Rig& r) {
     head->SetLinearVelocity({0, 0});
     head->SetAwake(true);
     int t = 0;
-    for (; t < 20 && !r.level->_gameOver; ++t) r.ticks();
-    if (!r.level->_gameOver) throw std::runtime_error("the stage was not lost");
+    for (; t < 20 && !r.level->running._gameOver; ++t) r.ticks();
+    if (!r.level->running._gameOver) throw std::runtime_error("the stage was not lost");
     return t;
 }
 
 void clickForward(Rig& r) {
-    const auto& button = r.level->_posStage <= 5 ? r.level->_stage2Btn : r.level->_nextBtn;
+    const auto& button = r.level->running._posStage <= 5 ? r.level->running._stage2Btn : r.level->running._nextBtn;
     if (!button) throw std::runtime_error("the stage has no forward button");
     r.clickOn(*button);
 }
