@@ -1,6 +1,7 @@
 // The game: the shell, which loads the level modules beside this program.
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/modules/ModuleLoader.h"
 #include "platform/present/Window.h"
@@ -9,34 +10,51 @@
 int main() {
     using namespace zelvo;
     Stage stage(kStageWidth, kStageHeight);
-    auto [window, error] = Window::open("Zelvo", kStageWidth, kStageHeight, kGameFont);
+    const std::string folder = ModuleLoader::executableFolder();
+    // The shell's table and first pictures are made while the window opens.
+    std::shared_ptr<const SymbolLibrary> library;
+    std::shared_ptr<zelvo::main> shell;
+    std::string error;
+    std::thread prepare([&] {
+        if (folder.empty()) {
+            error = "cannot find the folder of this program, where its pictures and levels lie";
+            return;
+        }
+        auto symbols = SymbolLibrary::load(folder + "/assets/Shell");
+        library = symbols.library;
+        auto started = library ? zelvo::main::create(stage, library, folder) : zelvo::main::Started{nullptr, symbols.error};
+        shell = std::move(started.shell);
+        error = std::move(started.error);
+        if (shell) rasterizeShown(stage);
+    });
+    auto [window, windowError] = Window::open("Zelvo", kStageWidth, kStageHeight, kGameFont);
+    prepare.join();
     if (!window) {
-        std::fprintf(stderr, "Zelvo: %s\n", error.c_str());
+        std::fprintf(stderr, "Zelvo: %s\n", windowError.c_str());
         return 1;
     }
-    const std::string folder = ModuleLoader::executableFolder();
-    if (folder.empty()) {
-        error = "cannot find the folder of this program, where its pictures and levels lie";
-    } else {
-        auto symbols = SymbolLibrary::load(folder + "/assets/Shell");
-        auto [shell, why] = symbols.library ? main::create(stage, symbols.library, folder)
-                                            : main::Started{nullptr, symbols.error};
-        error = why;
-        if (shell) {
-            const int code = window->run(stage);
-            const bool loadUnderWay = shell->_myLoader && shell->_myLoader->loading();
-            stage.removeAllChildren();
-            shell.reset();
-            // A load still under way may be inside dlopen, holding the lock that exit's
-            // unloading of libraries waits for: end without it.
-            if (loadUnderWay) {
-                std::fflush(nullptr);
-                std::_Exit(code);
-            }
-            return code;
-        }
+    if (!shell) {
+        std::fprintf(stderr, "Zelvo: %s\n", error.c_str());
+        window->showMessageAndWait(stage, "Zelvo cannot start:\n" + error, 60);
+        return 1;
     }
-    std::fprintf(stderr, "Zelvo: %s\n", error.c_str());
-    window->showMessageAndWait(stage, "Zelvo cannot start:\n" + error, 60);
-    return 1;
+    int code = 0;
+    bool loadUnderWay = false;
+    {
+        // The intro's later pictures are made in the background while its first ones show.
+        std::jthread ahead([library, pictures = picturesToCome(stage)] {
+            for (const Bitmap* b : pictures) b->prepare();
+        });
+        code = window->run(stage);
+        loadUnderWay = shell->_myLoader && shell->_myLoader->loading();
+    }
+    stage.removeAllChildren();
+    shell.reset();
+    // A load still under way may be inside dlopen, holding the lock that exit's
+    // unloading of libraries waits for: end without it.
+    if (loadUnderWay) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

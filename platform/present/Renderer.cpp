@@ -2,10 +2,14 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 
 #include "platform/events/TickClock.h"
 #include "platform/scene/MovieClip.h"
+#include "platform/scene/SideBySide.h"
 #include "platform/text/TextField.h"
 
 namespace zelvo {
@@ -13,12 +17,38 @@ namespace zelvo {
 namespace {
 // Textures not drawn for this many frames go, so unloaded levels leave nothing behind.
 constexpr std::uint64_t kEvictAfterFrames = 90;
-// Turned less than this, a picture moves no pixel by a fifth of one (0.17 px
-// across 200 px) and is copied crisp instead of resampled.
-constexpr double kUprightDegrees = 0.05;
+
+// A picture turned so little that none of its corners moves by this many pixels
+// is drawn straight: the rotating path costs three times a plain copy, and a
+// pile at rest keeps its blocks a few hundredths of a degree off straight.
+constexpr double kUnseenCornerShift = 0.5;
+
+// Whether a picture placed by m is drawn as if it were not turned.
+bool drawnStraight(const Bitmap& bmp, const Affine& m) {
+    const double deg = m.degrees();
+    if (deg == 0) return true;
+    // Corners turn about the registration point, the origin of the picture's coordinates.
+    const double farX = std::max(std::fabs(bmp.x0), std::fabs(bmp.x0 + bmp.width));
+    const double farY = std::max(std::fabs(bmp.y0), std::fabs(bmp.y0 + bmp.height));
+    const double shift = 2 * std::hypot(farX, farY) * std::sin(std::fabs(deg) * std::numbers::pi / 360);
+    return shift < kUnseenCornerShift;
+}
+
+SDL_FRect straightRect(const Bitmap& bmp, const Affine& m) {
+    double ox, oy;
+    m.apply(0, 0, ox, oy);
+    return {static_cast<float>(ox + bmp.x0), static_cast<float>(oy + bmp.y0), static_cast<float>(bmp.width),
+            static_cast<float>(bmp.height)};
+}
+
+// SDL's software renderer truncates a float rectangle to whole pixels.
+bool covers(const SDL_FRect& r, int width, int height) {
+    const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
+    return x <= 0 && y <= 0 && x + static_cast<int>(r.w) >= width && y + static_cast<int>(r.h) >= height;
+}
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer, Uint32 targetFormat) : renderer_(renderer), targetFormat_(targetFormat) {
     if (!TTF_WasInit()) TTF_Init();
 }
 
@@ -58,52 +88,133 @@ TTF_Font* Renderer::font(const std::string& family, int size, bool bold) {
 }
 
 void Renderer::draw(const Stage& stage) {
+    drawList_.clear();
+    for (auto& c : stage.children()) collect(*c, Affine{});
+    drawCollected();
+}
+
+bool Renderer::drawIfChanged(const Stage& stage) {
+    drawList_.clear();
+    for (auto& c : stage.children()) collect(*c, Affine{});
+    if (lastDrawnValid_ && drawList_ == lastDrawn_) {
+        // The frame shown is this one: what it used is in use still, and what it did not can go.
+        ++frame_;
+        auto stillUsed = [this](auto& cache) {
+            for (auto& [key, c] : cache)
+                if (c.lastUsed == frame_ - 1) c.lastUsed = frame_;
+        };
+        stillUsed(textures_);
+        stillUsed(texts_);
+        evictUnused();
+        return false;
+    }
+    drawCollected();
+    return true;
+}
+
+void Renderer::drawCollected() {
     ++frame_;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    for (auto& c : stage.children()) drawObject(*c, Affine{});
+    rasterizeNewPictures();
+    const std::optional<std::size_t> cover = coveringPicture();
+    if (!cover) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    for (std::size_t i = cover.value_or(0); i < drawList_.size(); ++i) {
+        const Placed& p = drawList_[i];
+        if (auto* text = dynamic_cast<const TextField*>(p.object)) drawText(*text, p.m);
+        else drawPicture(*p.picture, p.m);
+    }
+    std::swap(lastDrawn_, drawList_);
+    lastDrawnValid_ = true;
     evictUnused();
 }
 
-void Renderer::drawObject(const DisplayObject& obj, const Affine& parent) {
+void Renderer::collect(const DisplayObject& obj, const Affine& parent) {
     if (!obj.visible) return;
     const Affine m = obj.local().then(parent);
     if (auto* text = dynamic_cast<const TextField*>(&obj)) {
-        drawText(*text, m);
+        const TextFormat& f = text->defaultTextFormat;
+        std::string shown = text->text + '\n' + f.font + '\n' + f.align + '\n' + std::to_string(f.size) + ' ' +
+                            std::to_string(f.color) + ' ' + std::to_string(f.bold) + ' ' +
+                            std::to_string(text->multiline) + ' ' + std::to_string(text->width);
+        drawList_.push_back({&obj, m, nullptr, std::move(shown)});
         return;
     }
-    if (auto* clip = dynamic_cast<const MovieClip*>(&obj)) {
-        if (const Bitmap* bmp = clip->picture()) {
-            Cached& c = textures_[bmp->id];
-            if (!c.texture) {
-                SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-                    const_cast<std::uint32_t*>(bmp->pixels.data()), bmp->width, bmp->height, 32, bmp->width * 4,
-                    SDL_PIXELFORMAT_ARGB8888);
-                c.texture = SDL_CreateTextureFromSurface(renderer_, s);
-                SDL_FreeSurface(s);
-                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-                // Smooth edges on tilted pieces; drawn untilted at their own size they
-                // are copied pixel for pixel all the same.
-                SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
-                c.w = bmp->width;
-                c.h = bmp->height;
-            }
-            c.lastUsed = frame_;
-            // The registration point is the origin of m; the bitmap starts at (x0, y0) from it.
-            double ox, oy;
-            m.apply(0, 0, ox, oy);
-            const double deg = m.degrees();
-            SDL_FRect dst{static_cast<float>(ox + bmp->x0), static_cast<float>(oy + bmp->y0),
-                          static_cast<float>(c.w), static_cast<float>(c.h)};
-            SDL_FPoint centre{static_cast<float>(-bmp->x0), static_cast<float>(-bmp->y0)};
-            if (std::fabs(deg) < kUprightDegrees)
-                SDL_RenderCopyF(renderer_, c.texture, nullptr, &dst);
-            else
-                SDL_RenderCopyExF(renderer_, c.texture, nullptr, &dst, deg, &centre, SDL_FLIP_NONE);
-        }
-    }
+    if (auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && clip->picture())
+        drawList_.push_back({&obj, m, clip->picture(), {}});
     if (auto* box = dynamic_cast<const Container*>(&obj))
-        for (auto& c : box->children()) drawObject(*c, m);
+        for (auto& c : box->children()) collect(*c, m);
+}
+
+// A screen shown for the first time needs several pictures at once: rasterize
+// them side by side. Beneath the topmost picture that covers the window by its
+// size nothing is needed while that picture turns out opaque, as a background does.
+void Renderer::rasterizeNewPictures() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    std::vector<const Bitmap*> fresh;
+    for (std::size_t i = drawList_.size(); i-- > 0;) {
+        const Bitmap* bmp = drawList_[i].picture;
+        if (!bmp) continue;
+        if (auto it = textures_.find(bmp->id); (it == textures_.end() || !it->second.texture) &&
+                                               std::find(fresh.begin(), fresh.end(), bmp) == fresh.end())
+            fresh.push_back(bmp);
+        if (drawnStraight(*bmp, drawList_[i].m) && covers(straightRect(*bmp, drawList_[i].m), width, height)) break;
+    }
+    sideBySide(fresh.size(), [&fresh](std::size_t i) { fresh[i]->pixels(); });
+}
+
+// The topmost opaque picture that covers the window hides everything beneath it.
+std::optional<std::size_t> Renderer::coveringPicture() const {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return {};
+    for (std::size_t i = drawList_.size(); i-- > 0;) {
+        if (!drawList_[i].picture) continue;
+        const Bitmap& bmp = *drawList_[i].picture;
+        const Affine& m = drawList_[i].m;
+        if (drawnStraight(bmp, m) && covers(straightRect(bmp, m), width, height) && bmp.opaque()) return i;
+    }
+    return {};
+}
+
+Renderer::Cached& Renderer::textureOf(const Bitmap& bmp) {
+    Cached& c = textures_[bmp.id];
+    if (!c.texture) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bmp.pixels().data()),
+                                                            bmp.width, bmp.height, 32, bmp.width * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+        // An opaque picture in the target's own format is copied row by row, not converted pixel by pixel.
+        SDL_Surface* source = s;
+        if (bmp.opaque() && targetFormat_ != SDL_PIXELFORMAT_ARGB8888)
+            if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, targetFormat_, 0)) source = converted;
+        c.texture = SDL_CreateTextureFromSurface(renderer_, source);
+        if (source != s) SDL_FreeSurface(source);
+        SDL_FreeSurface(s);
+        // Smooth edges on tilted pieces; drawn straight at their own size they
+        // are copied pixel for pixel all the same.
+        SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+        c.w = bmp.width;
+        c.h = bmp.height;
+        c.opaque = bmp.opaque();
+        bmp.releasePixels();  // the texture holds them now
+    }
+    c.lastUsed = frame_;
+    return c;
+}
+
+void Renderer::drawPicture(const Bitmap& bmp, const Affine& m) {
+    Cached& c = textureOf(bmp);
+    const SDL_FRect dst = straightRect(bmp, m);
+    if (drawnStraight(bmp, m)) {
+        SDL_SetTextureBlendMode(c.texture, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(renderer_, c.texture, nullptr, &dst);
+        return;
+    }
+    // The registration point is the origin of m; the bitmap starts at (x0, y0) from it.
+    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    SDL_FPoint centre{static_cast<float>(-bmp.x0), static_cast<float>(-bmp.y0)};
+    SDL_RenderCopyExF(renderer_, c.texture, nullptr, &dst, m.degrees(), &centre, SDL_FLIP_NONE);
 }
 
 void Renderer::drawText(const TextField& field, const Affine& m) {

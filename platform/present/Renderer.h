@@ -1,6 +1,8 @@
 // Draws a stage with an SDL renderer: each picture's bitmap becomes a texture
 // once and is reused every frame; texts are rendered with SDL_ttf in the font
-// fontconfig finds for their family.
+// fontconfig finds for their family. Only what shows is drawn: nothing beneath
+// an opaque picture that covers the window, opaque pictures unblended, and a
+// picture turned too little to move a pixel straight.
 #pragma once
 
 #include <SDL.h>
@@ -8,10 +10,13 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/scene/Stage.h"
+#include "platform/scene/Symbols.h"
 
 namespace zelvo {
 
@@ -19,12 +24,18 @@ class TextField;
 
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    // targetFormat: the pixel format of what renderer draws into.
+    explicit Renderer(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_ARGB8888);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     void draw(const Stage& stage);
+    // Draws the stage unless it would look as the last frame drawn did, so a
+    // screen at rest costs nothing to show; false when it drew nothing.
+    bool drawIfChanged(const Stage& stage);
+    // The next drawIfChanged draws whatever the stage holds.
+    void forgetLastFrame() { lastDrawnValid_ = false; }
 
     // The font file fontconfig picks for a family, e.g. "Comic Sans MS" -> Comic Neue.
     static std::string fontFileFor(const std::string& family, bool bold);
@@ -34,14 +45,34 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
         int w = 0, h = 0;
+        bool opaque = false;
     };
-    void drawObject(const DisplayObject& obj, const Affine& parent);
+    struct Placed {
+        const DisplayObject* object;
+        Affine m;  // own coordinates to the window's
+        const Bitmap* picture = nullptr;
+        std::string text;  // what a text field shows and how
+        bool operator==(const Placed& o) const {
+            return object == o.object && picture == o.picture && m.a == o.m.a && m.b == o.m.b && m.c == o.m.c &&
+                   m.d == o.m.d && m.tx == o.m.tx && m.ty == o.m.ty && text == o.text;
+        }
+    };
+    void collect(const DisplayObject& obj, const Affine& parent);
+    void drawCollected();
+    void rasterizeNewPictures();
+    std::optional<std::size_t> coveringPicture() const;
+    Cached& textureOf(const Bitmap& bmp);
+    void drawPicture(const Bitmap& bmp, const Affine& m);
     void drawText(const TextField& field, const Affine& m);
     TTF_Font* font(const std::string& family, int size, bool bold);
     void evictUnused();
 
     SDL_Renderer* renderer_;
+    Uint32 targetFormat_;
     std::uint64_t frame_ = 0;
+    std::vector<Placed> drawList_;  // this frame's pictures and texts, bottom to top
+    std::vector<Placed> lastDrawn_;
+    bool lastDrawnValid_ = false;
     std::map<std::uint64_t, Cached> textures_;  // by bitmap id
     // By field and everything that changes its pixels: text, colour, size, family, bold, wrapping and width.
     std::map<std::tuple<const TextField*, std::string, std::uint32_t, int, std::string, bool, bool, double>, Cached>

@@ -1,5 +1,6 @@
 #include "platform/present/Window.h"
 
+#include <malloc.h>
 #include <strings.h>
 
 #include "platform/events/TickClock.h"
@@ -32,6 +33,15 @@ std::string fontProblem(const std::string& family) {
 }  // namespace
 
 Window::Opened Window::open(const std::string& title, int width, int height, const std::string& fontFamily) {
+    // Pictures pass through large buffers that live briefly (rasterized, then
+    // handed to a texture). Left to itself, malloc raises its threshold for
+    // mapping such buffers after the first is freed and then keeps freed ones
+    // in the heap; a fixed threshold gives every one back to the system.
+    constexpr int kMapAtLeastBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMapAtLeastBytes);
+    // Without this SDL presents the software-drawn window through an OpenGL
+    // texture, which Mesa may rasterize on a dozen threads of its own.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {nullptr, std::string("cannot start the display: ") + SDL_GetError()};
     if (drawsNowhere(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -46,7 +56,7 @@ Window::Opened Window::open(const std::string& title, int width, int height, con
     if (!w->window_) return {nullptr, std::string("cannot open the window: ") + SDL_GetError()};
     w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->sdlRenderer_) return {nullptr, std::string("cannot draw in the window: ") + SDL_GetError()};
-    w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
+    w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_, SDL_GetWindowPixelFormat(w->window_));
     return {std::move(w), {}};
 }
 
@@ -72,6 +82,8 @@ int Window::run(Stage& stage) {
                 stage.pointerDown(e.button.x, e.button.y);
             else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
                 stage.pointerUp(e.button.x, e.button.y);
+            else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                renderer_->forgetLastFrame();  // what was shown is gone
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         const int due = clock.due(now, kMaxCatchUpTicks);
@@ -84,7 +96,7 @@ int Window::run(Stage& stage) {
             stage.runCompletions();
             stage.tick();
         }
-        drawOnce(stage);
+        if (renderer_->drawIfChanged(stage)) SDL_RenderPresent(sdlRenderer_);
     }
     return *stage.exitCode();
 }

@@ -1,5 +1,7 @@
 #include "platform/scene/MovieClip.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace zelvo {
@@ -53,10 +55,7 @@ bool MovieClip::hitsLocal(double lx, double ly) const {
     if (!def_->bounds.contains(lx, ly)) return false;
     const Bitmap* bmp = picture();
     if (!bmp) return true;
-    const int px = static_cast<int>(lx - bmp->x0), py = static_cast<int>(ly - bmp->y0);
-    if (px < 0 || py < 0 || px >= bmp->width || py >= bmp->height) return false;
-    constexpr std::uint32_t kOpaqueEnough = 0x10;  // of 255: faint shadows do not count
-    return (bmp->pixels[static_cast<std::size_t>(py) * bmp->width + px] >> 24) >= kOpaqueEnough;
+    return bmp->solidAt(static_cast<int>(lx - bmp->x0), static_cast<int>(ly - bmp->y0));
 }
 
 MovieClip* MovieClip::namedChild(const std::string& instance) const {
@@ -94,6 +93,30 @@ void MovieClip::enterFrame(int frame) {
         }
     }
     inScripts_ = false;
+}
+
+void rasterizeShown(const DisplayObject& root) {
+    if (!root.visible) return;
+    if (auto* clip = dynamic_cast<const MovieClip*>(&root); clip && clip->picture()) clip->picture()->pixels();
+    if (auto* box = dynamic_cast<const Container*>(&root))
+        for (auto& c : box->children()) rasterizeShown(*c);
+}
+
+std::vector<const Bitmap*> picturesToCome(const DisplayObject& root) {
+    std::vector<const Bitmap*> out;
+    std::function<void(const DisplayObject&)> visit = [&](const DisplayObject& obj) {
+        if (auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && clip->isPlaying()) {
+            const auto& frames = clip->symbol().pictures;
+            for (std::size_t i = 0; i < frames.size(); ++i) {
+                const Bitmap* b = frames[(clip->currentFrame() + i) % frames.size()];
+                if (b && std::find(out.begin(), out.end(), b) == out.end()) out.push_back(b);
+            }
+        }
+        if (auto* box = dynamic_cast<const Container*>(&obj))
+            for (auto& c : box->children()) visit(*c);
+    };
+    visit(root);
+    return out;
 }
 
 }  // namespace zelvo

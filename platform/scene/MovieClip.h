@@ -57,4 +57,12 @@ private:
     int pendingFrame_ = 0;  // a jump asked for by a script of the frame being entered
 };
 
+// Rasterizes the pictures that drawing root as it stands would need, so that a
+// first frame need not wait for them: on a thread of its own, say, while the
+// window opens.
+void rasterizeShown(const DisplayObject& root);
+// The pictures of every frame of the animations playing under root, in the
+// order they will show: what to prepare in the background ahead of need.
+std::vector<const Bitmap*> picturesToCome(const DisplayObject& root);
+
 }  // namespace zelvo

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <cmath>
 #include <fstream>
@@ -43,52 +44,50 @@ std::string readFile(const std::string& path, bool& ok) {
     return s.str();
 }
 
-std::string rasterize(const std::string& path, const Rect& bounds, Bitmap& out) {
+// The parsed picture, or null with why set.
+RsvgHandle* openPicture(const std::string& path, std::string& why) {
     GError* err = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &err);
     if (!handle) {
-        std::string msg = err ? err->message : "unreadable picture";
+        why = err ? err->message : "unreadable picture";
         if (err) g_error_free(err);
-        return msg;
     }
-    const int w = static_cast<int>(std::ceil(bounds.x1 - bounds.x0));
-    const int h = static_cast<int>(std::ceil(bounds.y1 - bounds.y0));
+    return handle;
+}
+
+// Parses the picture without drawing it: what is malformed is found when the
+// table loads, while drawing, the costly part, waits until the picture is needed.
+std::string checkPicture(const std::string& path) {
+    std::string why;
+    if (RsvgHandle* handle = openPicture(path, why)) g_object_unref(handle);
+    return why;
+}
+
+// Draws the picture into w x h premultiplied pixels; returns why it could not.
+std::string rasterize(const std::string& path, const Rect& bounds, int w, int h, std::vector<std::uint32_t>& out) {
+    std::string msg;
+    RsvgHandle* handle = openPicture(path, msg);
+    if (!handle) return msg;
+    GError* err = nullptr;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        std::string msg = std::string("cannot make room for the picture: ") +
-                          cairo_status_to_string(cairo_surface_status(surface));
+        msg = std::string("cannot make room for the picture: ") + cairo_status_to_string(cairo_surface_status(surface));
         cairo_surface_destroy(surface);
         g_object_unref(handle);
         return msg;
     }
     cairo_t* cr = cairo_create(surface);
     RsvgRectangle viewport{0, 0, bounds.x1 - bounds.x0, bounds.y1 - bounds.y0};
-    const gboolean drawn = rsvg_handle_render_document(handle, cr, &viewport, &err);
-    std::string msg;
-    if (!drawn) {
+    if (!rsvg_handle_render_document(handle, cr, &viewport, &err)) {
         msg = err ? err->message : "cannot draw picture";
         if (err) g_error_free(err);
     } else {
         cairo_surface_flush(surface);
-        out.id = nextBitmapId++;
-        out.width = w;
-        out.height = h;
-        out.x0 = bounds.x0;
-        out.y0 = bounds.y0;
-        out.pixels.resize(static_cast<std::size_t>(w) * h);
+        out.resize(static_cast<std::size_t>(w) * h);
         const int stride = cairo_image_surface_get_stride(surface);
         const unsigned char* data = cairo_image_surface_get_data(surface);
         for (int row = 0; row < h; ++row)
-            std::memcpy(&out.pixels[static_cast<std::size_t>(row) * w], data + row * stride,
-                        static_cast<std::size_t>(w) * 4);
-        // Cairo premultiplies; SDL's software renderer blends straight colour only.
-        for (std::uint32_t& px : out.pixels) {
-            const std::uint32_t a = px >> 24;
-            if (a == 0 || a == 255) continue;
-            auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-            px = (a << 24) | (straight((px >> 16) & 0xff) << 16) | (straight((px >> 8) & 0xff) << 8) |
-                 straight(px & 0xff);
-        }
+            std::memcpy(&out[static_cast<std::size_t>(row) * w], data + row * stride, static_cast<std::size_t>(w) * 4);
     }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
@@ -206,6 +205,75 @@ std::vector<std::string> words(const std::string& line) {
 }
 
 }  // namespace
+
+Bitmap::Bitmap(std::string path, const Rect& bounds)
+    : id(nextBitmapId++),
+      width(static_cast<int>(std::ceil(bounds.x1 - bounds.x0))),
+      height(static_cast<int>(std::ceil(bounds.y1 - bounds.y0))),
+      x0(bounds.x0),
+      y0(bounds.y0),
+      path_(std::move(path)),
+      bounds_(bounds) {}
+
+void Bitmap::rasterizeOnce() const {
+    if (!pixels_.empty() || width <= 0 || height <= 0) return;
+    const std::string why = rasterize(path_, bounds_, width, height, pixels_);
+    if (!why.empty()) {
+        // The file passed its check when the table loaded; draw nothing rather than stop the game.
+        std::fprintf(stderr, "Zelvo: %s: %s\n", path_.c_str(), why.c_str());
+        pixels_.assign(static_cast<std::size_t>(width) * height, 0);
+    }
+    // Cairo premultiplies; SDL's software renderer blends straight colour only.
+    bool opaque = true;
+    for (std::uint32_t& px : pixels_) {
+        const std::uint32_t a = px >> 24;
+        opaque = opaque && a == 255;
+        if (a == 0 || a == 255) continue;
+        auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+        px = (a << 24) | (straight((px >> 16) & 0xff) << 16) | (straight((px >> 8) & 0xff) << 8) |
+             straight(px & 0xff);
+    }
+    if (!rasterized_) {
+        constexpr std::uint32_t kSolidEnough = 0x10;  // of 255: faint shadows do not take the pointer
+        solid_.resize(pixels_.size());
+        for (std::size_t i = 0; i < pixels_.size(); ++i) solid_[i] = (pixels_[i] >> 24) >= kSolidEnough;
+        opaque_ = opaque;
+        rasterized_ = true;
+    }
+}
+
+const std::vector<std::uint32_t>& Bitmap::pixels() const {
+    std::lock_guard lock(mutex_);
+    rasterizeOnce();
+    return pixels_;
+}
+
+bool Bitmap::opaque() const {
+    std::lock_guard lock(mutex_);
+    if (!rasterized_) rasterizeOnce();
+    return opaque_;
+}
+
+bool Bitmap::solidAt(int px, int py) const {
+    std::lock_guard lock(mutex_);
+    if (!rasterized_) {
+        // Hit before it was ever drawn: the mask is all a hit needs, a texture will want the pixels later.
+        rasterizeOnce();
+        std::vector<std::uint32_t>().swap(pixels_);
+    }
+    if (px < 0 || py < 0 || px >= width || py >= height) return false;
+    return solid_[static_cast<std::size_t>(py) * width + px];
+}
+
+void Bitmap::releasePixels() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::uint32_t>().swap(pixels_);
+}
+
+void Bitmap::prepare() const {
+    std::lock_guard lock(mutex_);
+    if (!rasterized_) rasterizeOnce();
+}
 
 struct SymbolTableReader {
     SymbolLibrary& lib;
@@ -371,6 +439,8 @@ struct SymbolTableReader {
     bool finish(const std::string& file) {
         if (!check(file)) return false;
         std::map<std::string, const Bitmap*> byFile;
+        std::vector<std::string> paths, pathOwners;  // each file once, with the first symbol that shows it
+        std::set<std::string> seenPaths;
         for (auto& [name, def] : lib.symbols_) {
             def.pictures.assign(def.totalFrames, nullptr);
             for (auto& [f, pic] : pictureNames[name]) {
@@ -378,16 +448,22 @@ struct SymbolTableReader {
                 const std::string key = pictureKey(pic, def.bounds);
                 auto found = byFile.find(key);
                 if (found == byFile.end()) {
-                    auto bmp = std::make_unique<Bitmap>();
                     if (def.bounds.empty()) return symbolFail(file, name, "a picture needs bounds with an area");
-                    std::string why = rasterize(lib.folder_ + "/" + pic, def.bounds, *bmp);
-                    if (!why.empty()) return symbolFail(file, name, lib.folder_ + "/" + pic + ": " + why);
+                    const std::string path = lib.folder_ + "/" + pic;
+                    if (seenPaths.insert(path).second) {
+                        paths.push_back(path);
+                        pathOwners.push_back(name);
+                    }
+                    auto bmp = std::make_unique<Bitmap>(path, def.bounds);
                     found = byFile.emplace(key, bmp.get()).first;
                     lib.bitmaps_.push_back(std::move(bmp));
                 }
                 def.pictures[f - 1] = found->second;
             }
         }
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            if (std::string why = checkPicture(paths[i]); !why.empty())
+                return symbolFail(file, pathOwners[i], paths[i] + ": " + why);
         return true;
     }
 };

@@ -1,10 +1,12 @@
-// The table of a folder's editor-drawn symbols and their pictures, rasterized
-// once when the folder is loaded (see assets/README.md for the table's format).
+// The table of a folder's editor-drawn symbols and their pictures (see
+// assets/README.md for the table's format). Loading reads the table and checks
+// every picture file; a picture is rasterized when it is first drawn or hit.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,15 +14,39 @@
 
 namespace zelvo {
 
-// One rasterized picture: straight (not premultiplied) ARGB pixels whose top-left pixel sits at
-// (x0, y0) in the symbol's own coordinates.
-struct Bitmap {
+// One picture of a symbol: its place is known when the table loads, its pixels
+// are rasterized when first asked for. Straight (not premultiplied) ARGB pixels
+// whose top-left pixel sits at (x0, y0) in the symbol's own coordinates.
+class Bitmap {
+public:
+    Bitmap(std::string path, const Rect& bounds);
+
     std::uint64_t id = 0;  // unique per process, so caches never confuse two pictures
     int width = 0;
     int height = 0;
     double x0 = 0;
     double y0 = 0;
-    std::vector<std::uint32_t> pixels;
+
+    const std::vector<std::uint32_t>& pixels() const;
+    // No pixel lets anything beneath show through, so it can be copied unblended.
+    bool opaque() const;
+    // Whether the pixel at (px, py) of the picture is solid enough to take the pointer.
+    bool solidAt(int px, int py) const;
+    // Once a texture holds the pixels they need not be kept twice; pixels() makes them again.
+    void releasePixels() const;
+    // Rasterizes a picture never rasterized before, ahead of need: safe on a thread of its own.
+    void prepare() const;
+
+private:
+    void rasterizeOnce() const;
+
+    std::string path_;
+    Rect bounds_;
+    mutable std::mutex mutex_;  // a picture may be prepared in the background while it is drawn
+    mutable bool rasterized_ = false;
+    mutable bool opaque_ = false;
+    mutable std::vector<std::uint32_t> pixels_;
+    mutable std::vector<bool> solid_;  // per pixel, kept when the pixels go
 };
 
 struct FrameAction {
@@ -64,7 +90,7 @@ public:
         std::string error;                             // names the file and the symbol
     };
 
-    // Parses <folder>/symbols.txt and rasterizes every picture it names.
+    // Parses <folder>/symbols.txt and checks that every picture it names can be read.
     static Loaded load(const std::string& folder);
     // Parses a table given as text; pictures are read relative to folder.
     static Loaded parse(const std::string& folder, const std::string& fileName, const std::string& text);

@@ -19,11 +19,11 @@ long residentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// The first visits settle the allocators, the caches of the libraries and the
-// loader's own first use. After them a single figure still swings by up to 8 MB
+// The first visits settle the allocators, the caches of the libraries, the
+// loader's own first use and the pictures rasterized as they are first needed. After them a single figure still swings by up to 8 MB
 // from cycle to cycle (which thread's malloc arena holds the freed pictures), so
 // each figure is the least of ten cycles in a row: a leak raises that too.
-constexpr int kWarmUpCycles = 20;
+constexpr int kWarmUpCycles = 30;
 constexpr int kWindow = 10;
 constexpr int kCycles = 200;
 

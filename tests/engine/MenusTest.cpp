@@ -174,7 +174,7 @@ TEST(Menus, StageOneAfterTheEndingWaitsFiftyTicksFromItsWinToItsReveal) {
 }
 
 TEST(Menus, ALevelCreatedOffTheStageStartsWhenItIsAdded) {
-    Stage stage(800, 480);
+    Stage stage(kStageWidth, kStageHeight);
     auto level = Level::create(level1Data(), plainSymbols(level1Data()));
     EXPECT_EQ(level->world(), nullptr);
     EXPECT_EQ(level->numChildren(), 0u);

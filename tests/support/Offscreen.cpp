@@ -10,11 +10,12 @@
 namespace zelvo::test {
 
 Offscreen::Offscreen(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The format of an X window at depth 24, as the game draws into.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (!surface_) throw std::runtime_error(std::string("no offscreen surface: ") + SDL_GetError());
     sdl_ = SDL_CreateSoftwareRenderer(surface_);
     if (!sdl_) throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
-    renderer_ = std::make_unique<Renderer>(sdl_);
+    renderer_ = std::make_unique<Renderer>(sdl_, surface_->format->format);
 }
 
 Offscreen::~Offscreen() {

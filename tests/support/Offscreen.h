@@ -30,6 +30,7 @@ public:
     Offscreen& operator=(const Offscreen&) = delete;
 
     void draw(const Stage& stage) { renderer_->draw(stage); }
+    Renderer& renderer() { return *renderer_; }
     Image frame() const;
 
 private:
