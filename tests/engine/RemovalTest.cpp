@@ -30,8 +30,8 @@ struct Playing : Rig {
 // thing under the pointer, so the click really lands on it. False when none is.
 bool clickWhereTopmost(Rig& r, const DisplayObject& picture) {
     const Rect b = picture.boundsOnStage();
-    for (double y = std::max(b.y0, 0.0) + 1; y < std::min(b.y1, 480.0); y += 2)
-        for (double x = std::max(b.x0, 0.0) + 1; x < std::min(b.x1, 800.0); x += 2)
+    for (double y = std::max(b.y0, 0.0) + 1; y < std::min(b.y1, r.stage.stageHeight); y += 2)
+        for (double x = std::max(b.x0, 0.0) + 1; x < std::min(b.x1, r.stage.stageWidth); x += 2)
             if (r.stage.topmostAt(x, y) == &picture) {
                 r.stage.click(x, y);
                 return true;
