@@ -9,7 +9,7 @@
 
 int main() {
     using namespace zelvo;
-    Stage stage(800, 480);
+    Stage stage(kStageWidth, kStageHeight);
     const std::string folder = ModuleLoader::executableFolder();
     // The shell's table and first pictures are made while the window opens.
     std::shared_ptr<const SymbolLibrary> library;
@@ -27,7 +27,7 @@ int main() {
         error = std::move(started.error);
         if (shell) rasterizeShown(stage);
     });
-    auto [window, windowError] = Window::open("Zelvo", 800, 480, "Comic Sans MS");
+    auto [window, windowError] = Window::open("Zelvo", kStageWidth, kStageHeight, kGameFont);
     prepare.join();
     if (!window) {
         std::fprintf(stderr, "Zelvo: %s\n", windowError.c_str());

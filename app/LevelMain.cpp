@@ -14,8 +14,8 @@ int main() {
     const LevelData& data = ZELVO_CONCAT(level, ZELVO_LEVEL, Data)();
     const std::string name = "Zelvo" + std::to_string(data.levelNumber);
 
-    Stage stage(800, 480);
-    auto [window, error] = Window::open(name, 800, 480, "Comic Sans MS");
+    Stage stage(kStageWidth, kStageHeight);
+    auto [window, error] = Window::open(name, kStageWidth, kStageHeight, kGameFont);
     if (!window) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
         return 1;

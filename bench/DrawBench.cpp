@@ -18,7 +18,7 @@ using test::Rig;
 constexpr int kStage = 5;
 constexpr int kRemovedSlot = 1;    // the bottom block: the pile above it comes down
 constexpr int kTicksIntoFall = 20;  // pieces are tilted by then
-constexpr double kTickSeconds = 1.0 / 30;
+constexpr double kTickSeconds = 1.0 / kTicksPerSecond;
 
 int tiltedPictures(const Level& level) {
     int n = 0;

@@ -17,7 +17,7 @@ using test::ShellRig;
 void StartToFirstFrame(benchmark::State& state) {
     Offscreen screen;
     for (auto _ : state) {
-        Stage stage(800, 480);
+        Stage stage(kStageWidth, kStageHeight);
         auto symbols = SymbolLibrary::load(std::string(ZELVO_OUT_DIR) + "/assets/Shell");
         auto shell = main::create(stage, symbols.library, ZELVO_OUT_DIR).shell;
         stage.tick();

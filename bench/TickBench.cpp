@@ -5,8 +5,6 @@
 // block taken away and everything awake, so that it comes down. Goal: the
 // engine's tick costs at most 1.2 times the bare step.
 #include <memory>
-#include <span>
-#include <vector>
 
 #include "Goals.h"
 #include "levels/Levels.h"
@@ -57,38 +55,17 @@ struct BareSide {
         const auto engine = engineSide(pile);
         const LevelData& data = level1Data();
         const StageLayout& layout = data.stages[kStage - 1];
-        static constexpr Point kFloor[] = {{0, 0}, {2000, 0}, {2000, 88}, {0, 88}};
-        add(kFloor, -400, 430, false);
+        makeBody(world, kFloorPolygon, kFloorOrigin.x, kFloorOrigin.y, false);
         for (const BoxPlacement& p : layout.placements) {
-            const b2Body* there = engine->level->_box[static_cast<std::size_t>(p.slot - 1)].body;
+            const b2Body* there = engine->level->running._box[static_cast<std::size_t>(p.slot - 1)].body;
             if (!there) continue;  // the block taken away
-            b2Body* b = add(data.polygonOf(data.slots[static_cast<std::size_t>(p.slot - 1)].symbol), p.originX,
+            b2Body* b = makeBody(world, data.polygonOf(data.slots[static_cast<std::size_t>(p.slot - 1)].symbol), p.originX,
                             p.originY, true);
             copyState(b, there);
         }
-        b2Body* head = add(data.polygonOf(kHeadSymbols[kStage - 1]), layout.headOriginX, layout.headOriginY, true);
-        copyState(head, engine->level->_headBody[kStage - 1]);
-    }
-
-    b2Body* add(std::span<const Point> polygon, double ox, double oy, bool dynamic) {
-        const double r = PhysiVals::Ratio;
-        std::vector<b2Vec2> v;
-        for (const Point& p : polygon) v.emplace_back(static_cast<float>(p.x / r), static_cast<float>(p.y / r));
-        b2BodyDef def;
-        def.type = dynamic ? b2_dynamicBody : b2_staticBody;
-        def.position.Set(static_cast<float>(ox / r), static_cast<float>(oy / r));
-        b2Body* body = world.CreateBody(&def);
-        b2PolygonShape shape;
-        shape.Set(v.data(), static_cast<int>(v.size()));
-        b2FixtureDef fix;
-        fix.shape = &shape;
-        if (dynamic) {  // the floor keeps Box2D's own material, as the engine's does
-            fix.density = kDensity;
-            fix.friction = kFriction;
-            fix.restitution = kRestitution;
-        }
-        body->CreateFixture(&fix);
-        return body;
+        b2Body* head =
+            makeBody(world, data.polygonOf(kHeadSymbols[kStage - 1]), layout.headOriginX, layout.headOriginY, true);
+        copyState(head, engine->level->running._headBody[kStage - 1]);
     }
 
     static void copyState(b2Body* to, const b2Body* from) {

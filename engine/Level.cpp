@@ -11,7 +11,9 @@ std::shared_ptr<Level> Level::create(const LevelData& data, std::shared_ptr<cons
 }
 
 Level::Level(const LevelData& data, std::shared_ptr<const SymbolLibrary> symbols)
-    : _box(data.slots.size()), data_(data), symbols_(std::move(symbols)) {}
+    : SymbolScreen(std::move(symbols)), data_(data) {
+    running = noStage();
+}
 
 Level::~Level() {
     // Bodies go with the world; the pictures go with this object.
@@ -38,10 +40,9 @@ void Level::start() {
 }
 
 void Level::setupWorld() {
-    const double r = PhysiVals::Ratio;
     WorldSettings s;
-    s.lower = b2Vec2(static_cast<float>(-3000 / r), static_cast<float>(-3000 / r));
-    s.upper = b2Vec2(static_cast<float>(3000 / r), static_cast<float>(3000 / r));
+    s.lower = toMetres(-3000, -3000);
+    s.upper = toMetres(3000, 3000);
     s.gravity = b2Vec2(0.0f, 9.8f);
     s.allowSleep = true;
     world_ = std::make_unique<PhysicsWorld>(s);
@@ -49,26 +50,10 @@ void Level::setupWorld() {
 }
 
 LevelState Level::state() const {
-    if (_posStage == 0) return _ending && holds(_ending.get()) ? LevelState::Ending : LevelState::TitleMenu;
-    if (_gameOver) return LevelState::Lost;
-    if (_gameRun) return LevelState::Playing;
-    return _goalTanda ? LevelState::WonPending : LevelState::Revealed;
-}
-
-std::shared_ptr<MovieClip> Level::make(const std::string& symbol) {
-    return MovieClip::createOrBlank(symbols_, symbol);
-}
-
-std::shared_ptr<MovieClip> Level::addAt(const std::string& symbol, double px, double py) {
-    auto clip = make(symbol);
-    clip->x = px;
-    clip->y = py;
-    addChild(clip);
-    return clip;
-}
-
-void Level::onClick(const std::shared_ptr<MovieClip>& target, const std::string& handler, void (Level::*op)()) {
-    target->listen(EventType::Click, this, handler, [this, op](const Event&) { (this->*op)(); });
+    if (running._posStage == 0) return _ending && holds(_ending.get()) ? LevelState::Ending : LevelState::TitleMenu;
+    if (running._gameOver) return LevelState::Lost;
+    if (running._gameRun) return LevelState::Playing;
+    return running._goalTanda ? LevelState::WonPending : LevelState::Revealed;
 }
 
 void Level::drop(std::shared_ptr<MovieClip>& picture) {
@@ -76,9 +61,11 @@ void Level::drop(std::shared_ptr<MovieClip>& picture) {
     picture.reset();
 }
 
-void Level::dropText(std::shared_ptr<TextField>& field) {
-    if (field) removeChild(field.get());
-    field.reset();
+
+Level::StageState Level::noStage() const {
+    StageState s;
+    s._box.resize(data_.slots.size());
+    return s;
 }
 
 void Level::destroyBody(b2Body*& body) {

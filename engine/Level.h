@@ -2,8 +2,8 @@
 // and by clicks. A level module is this class bound to one level's data.
 //
 // Operations, by where they are defined:
-//   Level.cpp       entry, setupWorld, state, and the scene helpers make, addAt, onClick, drop
-//   StageSetup.cpp  setupStage1 ... setupStage6, and makeBody
+//   Level.cpp       entry, setupWorld, state, and the scene helpers drop and destroyBody
+//   StageSetup.cpp  setupStage1 ... setupStage6 (bodies from Bodies.h)
 //   Tick.cpp        newFrameListener, and the lose and reveal it calls
 //   Removal.cpp     removeBox
 //   Teardown.cpp    tearDownStage, startTryAgain, startStage2
@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Bodies.h"
 #include "engine/LevelData.h"
 #include "engine/PhysiVals.h"
 #include "platform/events/TickClock.h"
 #include "platform/scene/MovieClip.h"
 #include "platform/scene/Stage.h"
+#include "platform/scene/SymbolScreen.h"
 #include "platform/text/TextField.h"
 
 namespace zelvo {
@@ -39,12 +41,7 @@ inline constexpr double kBandRight = 690;            // head piece x above this 
 inline constexpr double kParked = -1000;             // x and y of a button waiting for its event
 inline constexpr double kAwayX = 5000;               // x of the Reset button once it is out of use
 
-// The block material of every block and head piece.
-inline constexpr float kDensity = 1.0f;
-inline constexpr float kFriction = 0.3f;
-inline constexpr float kRestitution = 0.3f;
-
-class Level : public Container {
+class Level : public Container, public SymbolScreen<Level> {
 public:
     // The entry: a level already on the stage (document non-null, the level
     // running on its own) starts at once; otherwise it starts when it is
@@ -82,63 +79,68 @@ public:
     void ending();
     void backToMenu();
 
-    // --- state, as plain fields ---
-    int _posStage = 0;
-    int _jumlahBox = 10;
-    bool _gameRun = false;
-    bool _gameOver = false;
-    int _gameOverTime = kLossCounter;
-    bool _goalTanda = false;
-    int _goal = kRevealDelay;
-    int _goalTimer = kWinTimer;
-    bool _klik = false;
-    int _reload = kReload;
-    bool _complete = false;
-    bool _jumGalery = false;
-
+    // --- state ---
     // A block slot of the running stage: _box<k>Body, _box<k>Sprite, _conBox<k>.
     struct BoxSlotState {
         b2Body* body = nullptr;
         std::shared_ptr<MovieClip> sprite;
         bool present = false;
     };
-    std::vector<BoxSlotState> _box;  // _box[k - 1] is slot k
-    bool conBox(int k) const { return _box.at(k - 1).present; }
+    // Everything of one stage: set-up makes it, the tick and the clicks change it,
+    // teardown takes its pictures and bodies away and drops it. Between stages it
+    // is empty (_posStage 0).
+    struct StageState {
+        int _posStage = 0;
+        int _jumlahBox = 10;
+        bool _gameRun = false;
+        bool _gameOver = false;
+        int _gameOverTime = kLossCounter;
+        bool _goalTanda = false;
+        int _goal = kRevealDelay;
+        int _goalTimer = kWinTimer;
 
-    std::array<b2Body*, 6> _headBody{};  // _head<N>Body is _headBody[N - 1]
-    std::array<std::shared_ptr<MovieClip>, 6> _headSprite;
-    b2Body* _floor = nullptr;
-    std::shared_ptr<MovieClip> _floorSprite;
+        std::vector<BoxSlotState> _box;      // _box[k - 1] is slot k
+        std::array<b2Body*, 6> _headBody{};  // _head<N>Body is _headBody[N - 1]
+        std::array<std::shared_ptr<MovieClip>, 6> _headSprite;
+        b2Body* _floor = nullptr;
+        std::shared_ptr<MovieClip> _floorSprite;
 
+        std::shared_ptr<MovieClip> _scrImage;
+        std::shared_ptr<MovieClip> _conSprite, _txLevel, _sisaBox, _bgSprite, _daunSprite;
+        std::shared_ptr<TextField> _textField, _textField2;
+        TextFormat _format;
+        std::shared_ptr<MovieClip> _tryAgainBtn, _stage2Btn, _nextBtn, _btnReset;
+
+        // Every picture set-up put on the display, so that teardown leaves none behind.
+        std::vector<std::shared_ptr<DisplayObject>> shown;
+    };
+    StageState running;
+    bool conBox(int k) const { return running._box.at(k - 1).present; }
+
+    // The click cool-down runs on across stages.
+    bool _klik = false;
+    int _reload = kReload;
+    bool _complete = false;
+    bool _jumGalery = false;
+
+    // The title menu, its gallery (with a scroll of its own) and the ending.
     std::shared_ptr<MovieClip> _introBgSprite, _startBtn, _judulSprite, _galeryBtn, _closeBtn;
     std::shared_ptr<MovieClip> _scrImage;
-    std::shared_ptr<MovieClip> _conSprite, _txLevel, _sisaBox, _bgSprite, _daunSprite;
-    std::shared_ptr<TextField> _textField, _textField2;
-    TextFormat _format;
-    std::shared_ptr<MovieClip> _tryAgainBtn, _stage2Btn, _nextBtn, _btnReset;
     std::shared_ptr<MovieClip> _ending, _menuBtn;
 
     PhysicsWorld* world() const { return world_.get(); }
 
 private:
     void start();
-    std::shared_ptr<MovieClip> make(const std::string& symbol);
-    std::shared_ptr<MovieClip> addAt(const std::string& symbol, double x, double y);
-    b2Body* makeBody(std::span<const Point> polygon, double originX, double originY, bool dynamic);
     double originX(double x) const { return data_.originXFromCentre ? width() / 2 + x : x; }
-    double width() const { return stage_ ? stage_->stageWidth : 800; }
-    double height() const { return stage_ ? stage_->stageHeight : 480; }
-    void onClick(const std::shared_ptr<MovieClip>& target, const std::string& handler, void (Level::*op)());
     void lose();
     void reveal();
     void drop(std::shared_ptr<MovieClip>& picture);
-    void dropText(std::shared_ptr<TextField>& field);
     void destroyBody(b2Body*& body);
+    StageState noStage() const;
 
     const LevelData& data_;
-    std::shared_ptr<const SymbolLibrary> symbols_;
     std::unique_ptr<PhysicsWorld> world_;
-    Stage* stage_ = nullptr;
     TickRegistration frameTick_;  // newFrameListener, while a stage runs
     bool started_ = false;
 };

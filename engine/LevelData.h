@@ -51,7 +51,7 @@ struct ScreenPositions {
     double textFieldX;              // removals-left text, y 5
     double btnResetX;               // Reset button, y 455.95
     double galeryScrollFromBottom;  // title-menu gallery scroll: y = H - this, x = W - 380
-    double revealScrollFromRight;   // revealed scroll: x = W - this, y = H - 480
+    double revealScrollFromRight;   // revealed scroll: x = W - this, y = H - 480 (its top at the top of the stage)
     double stage2BtnFromCentre;     // next-stage button at the reveal: x = W / 2 + this
 };
 
@@ -72,6 +72,9 @@ struct LevelData {
         return {};
     }
 };
+
+// The figure's label once stage 1 ... 6 is won, the same in every level.
+inline constexpr std::array<std::string_view, 6> kRevealLabels = {"lv2", "lv3", "lv4", "lv5", "lv6", "full"};
 
 // Head-piece symbols by stage number (1 to 6), the same in every level.
 inline constexpr std::array<std::string_view, 6> kHeadSymbols = {

@@ -15,7 +15,6 @@ constexpr std::string_view kLevelSymbols[] = {
     "boxSprite",     "daunSprite",    "buttonTryAgain", "buttonStage2",   "BtnNext",
     "BtnResetSprite", "EndingSprite",
 };
-constexpr std::string_view kFigureLabels[] = {"lv2", "lv3", "lv4", "lv5", "lv6", "full"};
 
 }  // namespace
 
@@ -34,7 +33,7 @@ std::string Level::problems(const LevelData& data, const SymbolLibrary& symbols)
     for (const auto& c : scroll->children)
         if (c.instance == "movOgoh1") figure = &c;
     if (!figure) return "symbol movScroll has no child movOgoh1" + where;
-    for (std::string_view label : kFigureLabels)
+    for (std::string_view label : kRevealLabels)
         if (!need(figure->symbol)->frameOf(std::string(label)))
             return "symbol " + figure->symbol + " (movOgoh1) has no label " + std::string(label) + where;
 
@@ -50,10 +49,9 @@ std::string Level::problems(const LevelData& data, const SymbolLibrary& symbols)
     for (std::string_view b : bodies) {
         const std::string name(b);
         const auto poly = data.polygonOf(b);
-        std::vector<b2Vec2> v;
+        const std::vector<b2Vec2> v = toMetres(poly);
         double w = 0, h = 0;
         for (const Point& p : poly) {
-            v.emplace_back(static_cast<float>(p.x / PhysiVals::Ratio), static_cast<float>(p.y / PhysiVals::Ratio));
             w = std::max(w, p.x);
             h = std::max(h, p.y);
         }

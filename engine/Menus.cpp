@@ -34,7 +34,6 @@ void Level::startGame() {
     drop(_galeryBtn);
     drop(_introBgSprite);
     drop(_judulSprite);
-    // Before the set-up, which puts its own parked scroll into the same field.
     if (_jumGalery) closeGalery();
     setupStage1();
 }
@@ -43,10 +42,6 @@ void Level::ending() {
     _complete = true;
     frameTick_.reset();
     tearDownStage(6);
-    _gameOver = false;
-    _goalTanda = false;
-    _goal = kRevealDelay;
-    _posStage = 0;
     _ending = addAt("EndingSprite", 318, 259);
     _menuBtn = addAt(std::string(data_.menuBtnSymbol), width() - 100, 50);
     onClick(_menuBtn, "backToMenu", &Level::backToMenu);

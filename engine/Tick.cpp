@@ -5,14 +5,9 @@
 
 namespace zelvo {
 
-namespace {
-// The figure's label after each stage is won.
-constexpr std::string_view kRevealLabels[6] = {"lv2", "lv3", "lv4", "lv5", "lv6", "full"};
-}  // namespace
-
 void Level::newFrameListener(const Event&) {
     // The order is part of the rules: each step reads what the steps before it left.
-    if (data_.printLossCounter && stage_) stage_->trace().line(std::to_string(_gameOverTime));
+    if (data_.printLossCounter && stage_) stage_->trace().line(std::to_string(running._gameOverTime));
 
     if (world_) world_->step(kStepSeconds, kStepIterations, kStepIterations);
 
@@ -26,79 +21,78 @@ void Level::newFrameListener(const Event&) {
     }
 
     // The stage's tests read the pictures as the previous tick left them.
-    if (_posStage == 0) return;
-    const std::size_t i = static_cast<std::size_t>(_posStage - 1);
-    MovieClip& headSprite = *_headSprite[i];
-    b2Body* headBody = _headBody[i];
-    const bool onFloor = headSprite.hitTestObject(*_floorSprite);
+    if (running._posStage == 0) return;
+    const std::size_t i = static_cast<std::size_t>(running._posStage - 1);
+    MovieClip& headSprite = *running._headSprite[i];
+    b2Body* headBody = running._headBody[i];
+    const bool onFloor = headSprite.hitTestObject(*running._floorSprite);
 
     // Loss by the floor.
-    if (onFloor && !_gameOver) {
-        if (--_gameOverTime == 0) lose();
+    if (onFloor && !running._gameOver) {
+        if (--running._gameOverTime == 0) lose();
     }
     // Win by rest.
-    if (_jumlahBox == 0 && !headBody->IsAwake() && _gameRun && !onFloor) {
-        _goalTanda = true;
-        _gameRun = false;
+    if (running._jumlahBox == 0 && !headBody->IsAwake() && running._gameRun && !onFloor) {
+        running._goalTanda = true;
+        running._gameRun = false;
     }
     // Win by the timer; its ticks need not follow one another.
-    if (_jumlahBox == 0 && _gameRun && !onFloor) {
-        if (--_goalTimer <= 0) {
-            _goalTanda = true;
-            _gameRun = false;
+    if (running._jumlahBox == 0 && running._gameRun && !onFloor) {
+        if (--running._goalTimer <= 0) {
+            running._goalTanda = true;
+            running._gameRun = false;
         }
     }
     // The reveal counts the win's own tick.
-    if (_goalTanda && !_gameOver) {
-        if (--_goal <= 0) reveal();
+    if (running._goalTanda && !running._gameOver) {
+        if (--running._goal <= 0) reveal();
     }
     // Loss by leaving the band, even after a loss.
     if (headSprite.x < kBandLeft || headSprite.x > kBandRight) {
-        if (--_gameOverTime == 0) lose();
+        if (--running._gameOverTime == 0) lose();
     }
 
     // Heads-up display.
-    _textField->text = std::to_string(_jumlahBox);
-    _textField2->text = std::to_string(_posStage);
+    running._textField->text = std::to_string(running._jumlahBox);
+    running._textField2->text = std::to_string(running._posStage);
 
     // Pictures follow their bodies last, so the next tick tests what the player saw.
-    const double r = PhysiVals::Ratio;
-    auto copy = [r](MovieClip& pic, const b2Body* body) {
-        pic.x = body->GetPosition().x * r;
-        pic.y = body->GetPosition().y * r;
+    auto copy = [](MovieClip& pic, const b2Body* body) {
+        pic.x = toPixels(body->GetPosition().x);
+        pic.y = toPixels(body->GetPosition().y);
         pic.rotation = body->GetAngle() * 180.0 / std::numbers::pi;
     };
-    _floorSprite->x = _floor->GetPosition().x * r;
-    _floorSprite->y = _floor->GetPosition().y * r;
-    for (auto& slot : _box)
+    running._floorSprite->x = toPixels(running._floor->GetPosition().x);
+    running._floorSprite->y = toPixels(running._floor->GetPosition().y);
+    for (auto& slot : running._box)
         if (slot.present) copy(*slot.sprite, slot.body);
     copy(headSprite, headBody);
 }
 
 void Level::lose() {
-    _gameOver = true;
-    _tryAgainBtn->x = width() / 2;
-    _tryAgainBtn->y = height() / 2;
-    _gameOverTime = kLossCounter;
-    _btnReset->x = kAwayX;
+    running._gameOver = true;
+    running._tryAgainBtn->x = width() / 2;
+    running._tryAgainBtn->y = height() / 2;
+    running._gameOverTime = kLossCounter;
+    running._btnReset->x = kAwayX;
 }
 
 void Level::reveal() {
     const ScreenPositions& sp = data_.screenPositions;
-    _scrImage->x = width() - sp.revealScrollFromRight;
-    _scrImage->y = height() - 480;
-    _scrImage->gotoAndPlay("playScroll");
-    if (MovieClip* figure = _scrImage->namedChild("movOgoh1"))
-        figure->gotoAndStop(std::string(kRevealLabels[static_cast<std::size_t>(_posStage - 1)]));
-    if (_posStage <= 5) {
-        _stage2Btn->x = width() / 2 + sp.stage2BtnFromCentre;
-        _stage2Btn->y = height() - 50;
+    running._scrImage->x = width() - sp.revealScrollFromRight;
+    running._scrImage->y = height() - kStageHeight;
+    running._scrImage->gotoAndPlay("playScroll");
+    if (MovieClip* figure = running._scrImage->namedChild("movOgoh1"))
+        figure->gotoAndStop(std::string(kRevealLabels[static_cast<std::size_t>(running._posStage - 1)]));
+    if (running._posStage <= 5) {
+        running._stage2Btn->x = width() / 2 + sp.stage2BtnFromCentre;
+        running._stage2Btn->y = height() - 50;
     } else {
-        _nextBtn->x = width() / 2;
-        _nextBtn->y = height() - 50;
+        running._nextBtn->x = width() / 2;
+        running._nextBtn->y = height() - 50;
     }
-    _goalTanda = false;
-    _btnReset->x = kAwayX;
+    running._goalTanda = false;
+    running._btnReset->x = kAwayX;
 }
 
 }  // namespace zelvo

@@ -42,7 +42,7 @@ void main::loadFailed(const std::string& why) {
     _messageText->x = width() / 2 - 270;
     _messageText->y = height() / 2 - 80;
     _messageText->text = "Level " + std::to_string(static_cast<int>(stageIn)) + " could not be opened.\n" + excerpt(why, kMaxReason);
-    _messageText->defaultTextFormat.font = "Comic Sans MS";
+    _messageText->defaultTextFormat.font = kGameFont;
     _messageText->defaultTextFormat.size = 16;
     _messageText->defaultTextFormat.bold = true;
     _messageText->defaultTextFormat.color = 0xffffff;
@@ -65,20 +65,13 @@ void main::clickOption() {
     const double W = width(), H = height();
     _option = std::make_shared<Container>();
     addChild(_option);
-    auto into = [&](const std::string& symbol, double px, double py) {
-        auto c = make(symbol);
-        c->x = px;
-        c->y = py;
-        _option->addChild(c);
-        return c;
-    };
-    _blur = into("Blur", 400, 240);
-    _bgButton = into("BgButton", W / 2, H / 2);
-    _btnBack = into("BtnStageSelect", W / 2, H / 2 - 30);
+    _blur = addAt(*_option, "Blur", 400, 240);
+    _bgButton = addAt(*_option, "BgButton", W / 2, H / 2);
+    _btnBack = addAt(*_option, "BtnStageSelect", W / 2, H / 2 - 30);
     onClick(_btnBack, "clickBack", &main::clickBack);
-    _btnQuit = into("BtnQuit", W / 2, H / 2 + 50);
+    _btnQuit = addAt(*_option, "BtnQuit", W / 2, H / 2 + 50);
     onClick(_btnQuit, "clickQuit", &main::clickQuit);
-    _btnClose = into("BtnClose_01", W / 2 + 105, H / 2 - 105);
+    _btnClose = addAt(*_option, "BtnClose_01", W / 2 + 105, H / 2 - 105);
     onClick(_btnClose, "clickClose", &main::clickClose);
 }
 

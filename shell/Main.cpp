@@ -2,10 +2,6 @@
 
 namespace zelvo {
 
-namespace {
-constexpr double kIntroTicks = 135;  // ticks from the start to the home screen
-}
-
 main::Started main::create(Stage& stage, std::shared_ptr<const SymbolLibrary> symbols, std::string moduleFolder) {
     if (std::string why = problems(*symbols); !why.empty()) return {nullptr, why};
     auto shell = std::make_shared<main>(symbols, *symbols->find("main"), std::move(moduleFolder));
@@ -16,29 +12,11 @@ main::Started main::create(Stage& stage, std::shared_ptr<const SymbolLibrary> sy
 }
 
 main::main(std::shared_ptr<const SymbolLibrary> symbols, const SymbolDef& timeline, std::string moduleFolder)
-    : MovieClip(symbols, timeline), symbols_(std::move(symbols)), moduleFolder_(std::move(moduleFolder)) {
-    _timer = kIntroTicks;
-}
+    : MovieClip(symbols, timeline), SymbolScreen(std::move(symbols)), moduleFolder_(std::move(moduleFolder)) {}
 
 main::~main() {
     // The level ends before its library is closed, and before the shell's pictures go.
     if (_myLoader) _myLoader->unload();
-}
-
-std::shared_ptr<MovieClip> main::make(const std::string& symbol) {
-    return MovieClip::createOrBlank(symbols_, symbol);
-}
-
-std::shared_ptr<MovieClip> main::addAt(const std::string& symbol, double px, double py) {
-    auto clip = make(symbol);
-    clip->x = px;
-    clip->y = py;
-    addChild(clip);
-    return clip;
-}
-
-void main::onClick(const std::shared_ptr<MovieClip>& target, const std::string& handler, void (main::*op)()) {
-    target->listen(EventType::Click, this, handler, [this, op](const Event&) { (this->*op)(); });
 }
 
 void main::qoScreen() {

@@ -15,11 +15,14 @@
 #include "platform/modules/ModuleLoader.h"
 #include "platform/scene/MovieClip.h"
 #include "platform/scene/Stage.h"
+#include "platform/scene/SymbolScreen.h"
 #include "platform/text/TextField.h"
 
 namespace zelvo {
 
-class main : public MovieClip {
+inline constexpr int kIntroTicks = 135;  // ticks from the start to the home screen
+
+class main : public MovieClip, public SymbolScreen<main> {
 public:
     // "" when the table holds every symbol the shell creates, with the frames it
     // uses; else what is missing, naming the symbol and the folder.
@@ -68,7 +71,7 @@ public:
     std::shared_ptr<MovieClip> _btnBack, _btnClose;
     bool _left = false;
     bool _right = false;
-    double _timer = 135;
+    double _timer = kIntroTicks;
     double stageIn = 0;
 
     // A failed load's message: panel, text and the way back.
@@ -79,15 +82,7 @@ public:
     std::array<MovieClip*, 22> tiles() const;
 
 private:
-    std::shared_ptr<MovieClip> make(const std::string& symbol);
-    std::shared_ptr<MovieClip> addAt(const std::string& symbol, double x, double y);
-    void onClick(const std::shared_ptr<MovieClip>& target, const std::string& handler, void (main::*op)());
-    double width() const { return stage_ ? stage_->stageWidth : 800; }
-    double height() const { return stage_ ? stage_->stageHeight : 480; }
-
-    std::shared_ptr<const SymbolLibrary> symbols_;
     std::string moduleFolder_;
-    Stage* stage_ = nullptr;
     TickRegistration introTick_, scrollTick_;  // introListener, newEnterFrame
 };
 

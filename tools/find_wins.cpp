@@ -18,7 +18,7 @@ bool winsFrom(const LevelData& data, int stage, const std::vector<Click>& clicks
     r.enterStage(stage);
     if (afterReset) {
         r.ticks(3);
-        r.clickOn(*r.level->_btnReset);
+        r.clickOn(*r.level->running._btnReset);
     }
     const Outcome o = play(r, clicks);
     return o.revealed && o.removed == static_cast<int>(clicks.size());

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
                     for (b2Body* b : bodies) atTen.push_back(b->GetTransform());
             }
             const Drift d = driftSince(bodies, atTen);
-            const bool lost = stand.level->_gameOver || stand.level->_gameOverTime != kLossCounter - 1;
+            const bool lost = stand.level->running._gameOver || stand.level->running._gameOverTime != kLossCounter - 1;
             standing += !lost && d.px < 4 && d.degrees < 2;
             worstDrift = std::max(worstDrift, d.px);
 

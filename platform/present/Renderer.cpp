@@ -7,6 +7,7 @@
 #include <numbers>
 #include <optional>
 
+#include "platform/events/TickClock.h"
 #include "platform/scene/MovieClip.h"
 #include "platform/scene/SideBySide.h"
 #include "platform/text/TextField.h"
@@ -379,7 +380,7 @@ void Renderer::drawText(const TextField& field, const Affine& m) {
 }
 
 void Renderer::evictUnused() {
-    if (frame_ % 30 != 0) return;
+    if (frame_ % kTicksPerSecond != 0) return;  // once a second of frames
     auto evict = [this](auto& cache) {
         std::erase_if(cache, [this](auto& entry) {
             const bool stale = frame_ - entry.second.lastUsed > kEvictAfterFrames;

@@ -12,6 +12,7 @@ namespace zelvo {
 namespace {
 constexpr int kMaxCatchUpTicks = 3;    // after a stall, run a few ticks, then drop the rest
 constexpr std::size_t kMaxMessage = 400;  // characters of a message; no input floods the window
+constexpr Uint32 kMessageRedrawMs = 30;  // a start-up message only waits for a click: no ticks run
 
 // SDL falls back to drawing nowhere when it finds no display; only a run that asks
 // for such a driver (the tests) may have one.
@@ -111,7 +112,7 @@ std::shared_ptr<DisplayObject> addMessage(Stage& stage, const std::string& messa
     t->x = 50;
     t->y = stage.stageHeight / 2 - 60;
     t->text = excerpt(message, kMaxMessage);
-    t->defaultTextFormat.font = "Comic Sans MS";
+    t->defaultTextFormat.font = kGameFont;
     t->defaultTextFormat.size = 20;
     t->defaultTextFormat.bold = true;
     t->defaultTextFormat.color = 0xffe0a0;
@@ -130,7 +131,7 @@ void Window::showMessageAndWait(Stage& stage, const std::string& message, double
         while (SDL_PollEvent(&e))
             if (e.type == SDL_QUIT || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_KEYDOWN) return;
         drawOnce(stage);
-        SDL_Delay(30);
+        SDL_Delay(kMessageRedrawMs);
     }
 }
 

@@ -44,9 +44,13 @@ private:
     std::weak_ptr<const void> entry_;
 };
 
+// The window's size in pixels, fixed: every screen is laid out for it.
+inline constexpr int kStageWidth = 800;
+inline constexpr int kStageHeight = 480;
+
 class Stage : public Container {
 public:
-    explicit Stage(double width = 800, double height = 480) : stageWidth(width), stageHeight(height) {}
+    explicit Stage(double width = kStageWidth, double height = kStageHeight) : stageWidth(width), stageHeight(height) {}
     // Children go first: they may still unregister their handlers as they end.
     ~Stage() override { removeAllChildren(); }
 

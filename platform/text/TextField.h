@@ -9,6 +9,9 @@
 
 namespace zelvo {
 
+// The family every text of the game asks for.
+inline constexpr const char* kGameFont = "Comic Sans MS";
+
 struct TextFormat {
     std::string font = "sans-serif";
     double size = 12;

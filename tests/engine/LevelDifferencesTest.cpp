@@ -66,16 +66,16 @@ TEST_P(LevelScreenPositions, EveryScreenPutsItsPicturesWhereTheLevelSays) {
     r.clickOn(*r.level->_startBtn);
     for (int s = 1; s <= 6; ++s) {
         SCOPED_TRACE("stage " + std::to_string(s));
-        EXPECT_AT(*r.level->_sisaBox, p.removalsLabel);
-        EXPECT_AT(*r.level->_textField, p.removalsText);
-        EXPECT_AT(*r.level->_btnReset, p.reset);
-        EXPECT_AT(*r.level->_textField2, (Place{120, 5}));  // alike in every level
+        EXPECT_AT(*r.level->running._sisaBox, p.removalsLabel);
+        EXPECT_AT(*r.level->running._textField, p.removalsText);
+        EXPECT_AT(*r.level->running._btnReset, p.reset);
+        EXPECT_AT(*r.level->running._textField2, (Place{120, 5}));  // alike in every level
         revealNow(r);
-        EXPECT_AT(*r.level->_scrImage, p.revealedScroll);
+        EXPECT_AT(*r.level->running._scrImage, p.revealedScroll);
         if (s <= 5)
-            EXPECT_AT(*r.level->_stage2Btn, p.nextStageButton);
+            EXPECT_AT(*r.level->running._stage2Btn, p.nextStageButton);
         else
-            EXPECT_AT(*r.level->_nextBtn, p.nextButton);
+            EXPECT_AT(*r.level->running._nextBtn, p.nextButton);
         clickForward(r);
     }
     ASSERT_EQ(r.level->state(), LevelState::Ending);
@@ -137,7 +137,7 @@ TEST_P(LossCounterLine, ReadsFifteenOnTheFirstTickOfEveryStageAndNeverLeavesOneT
 
     r.clickOn(*r.level->_startBtn);
     expectFreshStageLines(keep(ticks(r, 20)), "Start");
-    r.clickOn(*r.level->_btnReset);
+    r.clickOn(*r.level->running._btnReset);
     expectFreshStageLines(keep(ticks(r, 5)), "Reset");
 
     // Lost beyond the band, where the counter falls by two a tick and the loss
@@ -148,17 +148,17 @@ TEST_P(LossCounterLine, ReadsFifteenOnTheFirstTickOfEveryStageAndNeverLeavesOneT
     for (std::size_t i = before; i < r.trace.size(); ++i) written.push_back(r.trace[i]);
     const Lines afterLoss = keep(ticks(r, 40));
     for (const auto& t : afterLoss.perTick) EXPECT_EQ(t.size(), 1u) << "a lost stage goes on writing";
-    r.clickOn(*r.level->_tryAgainBtn);
+    r.clickOn(*r.level->running._tryAgainBtn);
     expectFreshStageLines(keep(ticks(r, 5)), "Try Again");
 
     // Lost on the floor inside the band: from then on the floor test is still, and every line reads 15.
-    for (int t = 0; t < 20 && !r.level->_gameOver; ++t) holdHeadAt(r, 600, 425, 1);
-    ASSERT_TRUE(r.level->_gameOver);
+    for (int t = 0; t < 20 && !r.level->running._gameOver; ++t) holdHeadAt(r, 600, 425, 1);
+    ASSERT_TRUE(r.level->running._gameOver);
     const std::size_t lost = r.trace.size();
     holdHeadAt(r, 600, 425, 20);
     ASSERT_EQ(r.trace.size() - lost, 20u);
     for (std::size_t i = lost; i < r.trace.size(); ++i) EXPECT_EQ(r.trace[i], "15") << "tick " << i - lost + 1;
-    r.clickOn(*r.level->_tryAgainBtn);
+    r.clickOn(*r.level->running._tryAgainBtn);
 
     for (int s = 2; s <= 6; ++s) {
         const std::size_t start = r.trace.size();
@@ -191,11 +191,11 @@ TEST(LossCounterLine, LevelOneWritesNone) {
     Rig r(level1Data());
     r.clickOn(*r.level->_startBtn);
     r.ticks(20);
-    r.clickOn(*r.level->_btnReset);
+    r.clickOn(*r.level->running._btnReset);
     r.ticks(5);
     loseNow(r);
     r.ticks(20);
-    r.clickOn(*r.level->_tryAgainBtn);
+    r.clickOn(*r.level->running._tryAgainBtn);
     revealNow(r);
     clickForward(r);
     r.ticks(5);

@@ -89,7 +89,7 @@ TEST(Menus, StartWithTheGalleryOpenLeavesOnlyStageOne) {
     for (const char* s : {"introBgSprite", "buttonStart", "JudulSprite", "BtnGalery", "BtnClose"})
         EXPECT_EQ(r.countOnDisplay(s), 0) << s;
     EXPECT_EQ(r.countOnDisplay("movScroll"), 1);
-    EXPECT_DOUBLE_EQ(r.level->_scrImage->x, kParked) << "the one scroll is stage 1's own, parked";
+    EXPECT_DOUBLE_EQ(r.level->running._scrImage->x, kParked) << "the one scroll is stage 1's own, parked";
 
     // The next title menu opens its gallery as usual.
     for (int s = 1; s <= 6; ++s) {
@@ -124,14 +124,14 @@ TEST(Menus, NextAfterALossThatFollowedTheLastRevealShowsTheEndingAndTheLossIsNot
     revealNow(r);
     loseNow(r);
     ASSERT_EQ(r.level->state(), LevelState::Lost);
-    r.clickOn(*r.level->_nextBtn);
+    r.clickOn(*r.level->running._nextBtn);
     EXPECT_EQ(r.level->state(), LevelState::Ending);
     EXPECT_EQ(r.countOnDisplay("buttonTryAgain"), 0);
     EXPECT_EQ(r.level->children().size(), 2u);
     r.clickOn(*r.level->_menuBtn);
     r.clickOn(*r.level->_startBtn);
     EXPECT_EQ(r.level->state(), LevelState::Playing);
-    EXPECT_FALSE(r.level->_gameOver);
+    EXPECT_FALSE(r.level->running._gameOver);
 }
 
 TEST(Menus, BackToTheMenuRebuildsTheTitleMenuInTheSameEmptyWorld) {
@@ -183,7 +183,7 @@ TEST(Menus, StageOneAfterTheEndingWaitsFiftyTicksFromItsWinToItsReveal) {
 }
 
 TEST(Menus, ALevelCreatedOffTheStageStartsWhenItIsAdded) {
-    Stage stage(800, 480);
+    Stage stage(kStageWidth, kStageHeight);
     auto level = Level::create(level1Data(), plainSymbols(level1Data()));
     EXPECT_EQ(level->world(), nullptr);
     EXPECT_EQ(level->numChildren(), 0u);

@@ -30,8 +30,8 @@ struct Playing : Rig {
 // thing under the pointer, so the click really lands on it. False when none is.
 bool clickWhereTopmost(Rig& r, const DisplayObject& picture) {
     const Rect b = picture.boundsOnStage();
-    for (double y = std::max(b.y0, 0.0) + 1; y < std::min(b.y1, 480.0); y += 2)
-        for (double x = std::max(b.x0, 0.0) + 1; x < std::min(b.x1, 800.0); x += 2)
+    for (double y = std::max(b.y0, 0.0) + 1; y < std::min(b.y1, r.stage.stageHeight); y += 2)
+        for (double x = std::max(b.x0, 0.0) + 1; x < std::min(b.x1, r.stage.stageWidth); x += 2)
             if (r.stage.topmostAt(x, y) == &picture) {
                 r.stage.click(x, y);
                 return true;
@@ -41,20 +41,20 @@ bool clickWhereTopmost(Rig& r, const DisplayObject& picture) {
 
 std::vector<bool> presence(const Rig& r) {
     std::vector<bool> out;
-    for (const auto& slot : r.level->_box) out.push_back(slot.present);
+    for (const auto& slot : r.level->running._box) out.push_back(slot.present);
     return out;
 }
 
 TEST(Removal, AClickTakesTheBlockItsBodyAndItsPictureAndOneRemoval) {
     Playing r;
-    const auto picture = r.level->_box[1].sprite;
+    const auto picture = r.level->running._box[1].sprite;
     const int bodies = r.level->world()->bodyCount();
     r.clickSlot(2);
     EXPECT_FALSE(r.level->conBox(2));
     EXPECT_EQ(picture->parent(), nullptr) << "off the display";
-    EXPECT_EQ(r.level->_box[1].body, nullptr);
+    EXPECT_EQ(r.level->running._box[1].body, nullptr);
     EXPECT_EQ(r.level->world()->bodyCount(), bodies - 1);
-    EXPECT_EQ(r.level->_jumlahBox, 5);
+    EXPECT_EQ(r.level->running._jumlahBox, 5);
 }
 
 TEST(Removal, AfterARemovalClicksAreDroppedUntilTheFifteenthTickHasRun) {
@@ -67,10 +67,10 @@ TEST(Removal, AfterARemovalClicksAreDroppedUntilTheFifteenthTickHasRun) {
     }
     r.ticks();
     EXPECT_TRUE(r.level->conBox(12)) << "a dropped click is not kept for later";
-    EXPECT_EQ(r.level->_jumlahBox, 5);
+    EXPECT_EQ(r.level->running._jumlahBox, 5);
     r.clickSlot(12);
     EXPECT_FALSE(r.level->conBox(12));
-    EXPECT_EQ(r.level->_jumlahBox, 4);
+    EXPECT_EQ(r.level->running._jumlahBox, 4);
 }
 
 TEST(Removal, ALostStageTakesNoRemoval) {
@@ -80,19 +80,19 @@ TEST(Removal, ALostStageTakesNoRemoval) {
     r.ticks(20);
     // Where Try Again lies over a block the click is Try Again's: click beside it.
     int clicked = 0;
-    for (int slot : {1, 2, 12, 13, 17, 18}) clicked += clickWhereTopmost(r, *r.level->_box[slot - 1].sprite);
+    for (int slot : {1, 2, 12, 13, 17, 18}) clicked += clickWhereTopmost(r, *r.level->running._box[slot - 1].sprite);
     ASSERT_GE(clicked, 4);
-    ASSERT_TRUE(r.level->_gameOver);
-    EXPECT_EQ(r.level->_jumlahBox, 6);
+    ASSERT_TRUE(r.level->running._gameOver);
+    EXPECT_EQ(r.level->running._jumlahBox, 6);
     EXPECT_EQ(presence(r), before);
 }
 
 TEST(Removal, WithNoRemovalsLeftAClickTakesNothing) {
     Playing r;
-    r.level->_jumlahBox = 0;
+    r.level->running._jumlahBox = 0;
     r.clickSlot(2);
     EXPECT_TRUE(r.level->conBox(2));
-    EXPECT_EQ(r.level->_jumlahBox, 0);
+    EXPECT_EQ(r.level->running._jumlahBox, 0);
     EXPECT_FALSE(r.level->_klik);
 }
 
@@ -107,12 +107,12 @@ TEST_P(PiecesThatStay, ClicksOnTheFixedPlankTheHeadPieceAndTheFloorDoNothing) {
     ASSERT_NE(plank, 0);
     const auto before = presence(r);
     const int bodies = r.level->world()->bodyCount();
-    ASSERT_TRUE(clickWhereTopmost(r, *r.level->_box[plank - 1].sprite));
-    ASSERT_TRUE(clickWhereTopmost(r, *r.level->_headSprite[0]));
-    ASSERT_TRUE(clickWhereTopmost(r, *r.level->_floorSprite));
+    ASSERT_TRUE(clickWhereTopmost(r, *r.level->running._box[plank - 1].sprite));
+    ASSERT_TRUE(clickWhereTopmost(r, *r.level->running._headSprite[0]));
+    ASSERT_TRUE(clickWhereTopmost(r, *r.level->running._floorSprite));
     EXPECT_EQ(presence(r), before);
     EXPECT_EQ(r.level->world()->bodyCount(), bodies);
-    EXPECT_EQ(r.level->_jumlahBox, s.allowance);
+    EXPECT_EQ(r.level->running._jumlahBox, s.allowance);
     EXPECT_FALSE(r.level->_klik) << "no cool-down starts";
     EXPECT_EQ(r.level->state(), LevelState::Playing);
 }
@@ -128,16 +128,16 @@ TEST(Removal, TheRemovalsLeftTextDropsByOneAtTheEndOfTheNextTickAndEndsAtZero) {
     int left = 6;
     for (auto [slot, at] : clicks) {
         for (; tick < at; ++tick) r.ticks();
-        const std::string shown = r.level->_textField->text;
+        const std::string shown = r.level->running._textField->text;
         ASSERT_EQ(shown, std::to_string(left));
         r.clickSlot(slot);
         ASSERT_FALSE(r.level->conBox(slot)) << "slot " << slot;
-        EXPECT_EQ(r.level->_textField->text, shown) << "the text waits for the tick";
+        EXPECT_EQ(r.level->running._textField->text, shown) << "the text waits for the tick";
         r.ticks();
         ++tick;
-        EXPECT_EQ(r.level->_textField->text, std::to_string(--left));
+        EXPECT_EQ(r.level->running._textField->text, std::to_string(--left));
     }
-    EXPECT_EQ(r.level->_textField->text, "0");
+    EXPECT_EQ(r.level->running._textField->text, "0");
 }
 
 // How a stage is restarted while a removal's cool-down runs.
@@ -152,10 +152,10 @@ TEST_P(CoolDownCarriedOver, TheNewAttemptRefusesRemovalsUntilTheCoolDownHasRunOu
     if (GetParam() == Restart::Reset) {
         r.ticks(5);
         since = 5;
-        r.clickOn(*r.level->_btnReset);
+        r.clickOn(*r.level->running._btnReset);
     } else {
         since = loseNow(r);
-        r.clickOn(*r.level->_tryAgainBtn);
+        r.clickOn(*r.level->running._tryAgainBtn);
     }
     ASSERT_LT(since, 15);
     ASSERT_EQ(r.level->state(), LevelState::Playing);
@@ -168,7 +168,7 @@ TEST_P(CoolDownCarriedOver, TheNewAttemptRefusesRemovalsUntilTheCoolDownHasRunOu
     r.ticks();
     r.clickSlot(2);
     EXPECT_FALSE(r.level->conBox(2)) << "accepted once 15 ticks have run since the removal";
-    EXPECT_EQ(r.level->_jumlahBox, 5);
+    EXPECT_EQ(r.level->running._jumlahBox, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Restarts, CoolDownCarriedOver,

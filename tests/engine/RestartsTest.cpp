@@ -12,8 +12,8 @@ namespace {
 
 std::set<int> presentSlots(const Rig& r) {
     std::set<int> out;
-    for (std::size_t k = 0; k < r.level->_box.size(); ++k)
-        if (r.level->_box[k].present) out.insert(static_cast<int>(k) + 1);
+    for (std::size_t k = 0; k < r.level->running._box.size(); ++k)
+        if (r.level->running._box[k].present) out.insert(static_cast<int>(k) + 1);
     return out;
 }
 
@@ -72,16 +72,16 @@ TEST_P(Restarts, DestroyWhatStandsAndSetTheNextStageUpWhole) {
     EXPECT_EQ(r.level->world()->bodyCount(), static_cast<int>(c.standingBefore.size()) + 2);
 
     switch (c.leave) {
-        case Leave::Reset: r.clickOn(*r.level->_btnReset); break;
-        case Leave::TryAgain: r.clickOn(*r.level->_tryAgainBtn); break;
+        case Leave::Reset: r.clickOn(*r.level->running._btnReset); break;
+        case Leave::TryAgain: r.clickOn(*r.level->running._tryAgainBtn); break;
         case Leave::NextStage: clickForward(r); break;
     }
     const int next = c.stage + (c.leave == Leave::NextStage ? 1 : 0);
-    EXPECT_EQ(r.level->_posStage, next);
+    EXPECT_EQ(r.level->running._posStage, next);
     EXPECT_EQ(presentSlots(r), c.flagsAfter);
     EXPECT_EQ(r.level->world()->bodyCount(), static_cast<int>(c.flagsAfter.size()) + 2)
         << "nothing of the old stage is left in the world";
-    EXPECT_FALSE(r.level->holds(r.level->_nextBtn.get()) && next <= 5);
+    EXPECT_FALSE(r.level->holds(r.level->running._nextBtn.get()) && next <= 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,7 +110,7 @@ TEST(Restarts, AResetInAWonStageBeforeItsRevealTakesOnlyThePlankOfItsBlocks) {
     winNow(r);
     ASSERT_EQ(r.level->state(), LevelState::WonPending);
     EXPECT_EQ(presentSlots(r), std::set<int>{13});
-    r.clickOn(*r.level->_btnReset);
+    r.clickOn(*r.level->running._btnReset);
     EXPECT_EQ(r.level->state(), LevelState::Playing);
     EXPECT_EQ(r.level->world()->bodyCount(), static_cast<int>(presentSlots(r).size()) + 2);
 }
@@ -120,7 +120,7 @@ TEST(Restarts, SlotEighteenOfLevelThreeNeverStands) {
     r.clickOn(*r.level->_startBtn);
     for (int s = 1; s <= 6; ++s) {
         EXPECT_FALSE(r.level->conBox(18)) << "stage " << s;
-        r.clickOn(*r.level->_btnReset);
+        r.clickOn(*r.level->running._btnReset);
         EXPECT_FALSE(r.level->conBox(18)) << "stage " << s << " after Reset";
         if (s < 6) {
             revealNow(r);

@@ -60,16 +60,16 @@ TEST_P(EverySetUp, LeavesTheAllowanceTheFlagsTheDrawingOrderAndPicturesAtTheOrig
     std::set<int> placed = c.placed;
     if (placed.empty())
         for (const BoxPlacement& p : layout.placements) placed.insert(p.slot);
-    EXPECT_EQ(l._jumlahBox, c.allowance ? c.allowance : layout.allowance);
-    EXPECT_EQ(l._posStage, c.stage);
+    EXPECT_EQ(l.running._jumlahBox, c.allowance ? c.allowance : layout.allowance);
+    EXPECT_EQ(l.running._posStage, c.stage);
     EXPECT_EQ(l.state(), LevelState::Playing);
-    EXPECT_EQ(l._gameOverTime, 15);
-    EXPECT_EQ(l._goalTimer, 100);
+    EXPECT_EQ(l.running._gameOverTime, 15);
+    EXPECT_EQ(l.running._goalTimer, 100);
     for (int k = 1; k <= static_cast<int>(data.slots.size()); ++k) {
         const bool in = placed.contains(k);
         EXPECT_EQ(l.conBox(k), in) << "slot " << k;
-        EXPECT_EQ(l._box[k - 1].body != nullptr, in) << "slot " << k;
-        EXPECT_EQ(l._box[k - 1].sprite != nullptr, in) << "slot " << k;
+        EXPECT_EQ(l.running._box[k - 1].body != nullptr, in) << "slot " << k;
+        EXPECT_EQ(l.running._box[k - 1].sprite != nullptr, in) << "slot " << k;
     }
 
     // Bottom to top.
@@ -84,34 +84,34 @@ TEST_P(EverySetUp, LeavesTheAllowanceTheFlagsTheDrawingOrderAndPicturesAtTheOrig
     std::vector<std::string> shown;
     for (const auto& child : l.children()) shown.push_back(shownAs(*child));
     ASSERT_EQ(shown, order);
-    EXPECT_EQ(l.children()[4].get(), l._textField.get()) << "removals left under the stage number";
-    EXPECT_EQ(l.children()[5].get(), l._textField2.get());
+    EXPECT_EQ(l.children()[4].get(), l.running._textField.get()) << "removals left under the stage number";
+    EXPECT_EQ(l.children()[5].get(), l.running._textField2.get());
     for (std::size_t i = 0; i < layout.placements.size(); ++i)
-        EXPECT_EQ(l.children()[7 + i], l._box[static_cast<std::size_t>(layout.placements[i].slot - 1)].sprite)
+        EXPECT_EQ(l.children()[7 + i], l.running._box[static_cast<std::size_t>(layout.placements[i].slot - 1)].sprite)
             << "placement " << i + 1;
 
     // Pictures of bodies wait at the origin, unturned, for the first tick; the texts are empty.
-    std::vector<const DisplayObject*> bodyPictures = {l._floorSprite.get(),
-                                                      l._headSprite[static_cast<std::size_t>(c.stage - 1)].get()};
-    for (int k : placed) bodyPictures.push_back(l._box[static_cast<std::size_t>(k - 1)].sprite.get());
+    std::vector<const DisplayObject*> bodyPictures = {l.running._floorSprite.get(),
+                                                      l.running._headSprite[static_cast<std::size_t>(c.stage - 1)].get()};
+    for (int k : placed) bodyPictures.push_back(l.running._box[static_cast<std::size_t>(k - 1)].sprite.get());
     for (const DisplayObject* p : bodyPictures) {
         EXPECT_EQ(p->x, 0) << shownAs(*p);
         EXPECT_EQ(p->y, 0) << shownAs(*p);
         EXPECT_EQ(p->rotation, 0) << shownAs(*p);
     }
-    EXPECT_EQ(l._textField->text, "");
-    EXPECT_EQ(l._textField2->text, "");
+    EXPECT_EQ(l.running._textField->text, "");
+    EXPECT_EQ(l.running._textField2->text, "");
 
     // Bodies stand at their origins: the blocks, the head piece and the floor, and nothing else.
     const double centre = data.originXFromCentre ? 400 : 0;
     for (const BoxPlacement& p : layout.placements) {
-        const b2Vec2 at = l._box[static_cast<std::size_t>(p.slot - 1)].body->GetPosition();
-        EXPECT_NEAR(at.x * 30, centre + p.originX, 1e-3) << "slot " << p.slot;
-        EXPECT_NEAR(at.y * 30, p.originY, 1e-3) << "slot " << p.slot;
+        const b2Vec2 at = l.running._box[static_cast<std::size_t>(p.slot - 1)].body->GetPosition();
+        EXPECT_NEAR(toPixels(at.x), centre + p.originX, 1e-3) << "slot " << p.slot;
+        EXPECT_NEAR(toPixels(at.y), p.originY, 1e-3) << "slot " << p.slot;
     }
-    const b2Vec2 head = l._headBody[static_cast<std::size_t>(c.stage - 1)]->GetPosition();
-    EXPECT_NEAR(head.x * 30, centre + layout.headOriginX, 1e-3);
-    EXPECT_NEAR(head.y * 30, layout.headOriginY, 1e-3);
+    const b2Vec2 head = l.running._headBody[static_cast<std::size_t>(c.stage - 1)]->GetPosition();
+    EXPECT_NEAR(toPixels(head.x), centre + layout.headOriginX, 1e-3);
+    EXPECT_NEAR(toPixels(head.y), layout.headOriginY, 1e-3);
     EXPECT_EQ(l.world()->bodyCount(), static_cast<int>(layout.placements.size()) + 2);
     EXPECT_EQ(r.stage.tickHandlerCount(), 1u);
 }
@@ -124,7 +124,7 @@ TEST(StageSetup, LevelTwoNeverCreatesSlotsSixSevenAndEight) {
         r.enterStage(s);
         for (int k : {6, 7, 8}) {
             EXPECT_FALSE(r.level->conBox(k)) << "stage " << s << " slot " << k;
-            EXPECT_EQ(r.level->_box[static_cast<std::size_t>(k - 1)].sprite, nullptr);
+            EXPECT_EQ(r.level->running._box[static_cast<std::size_t>(k - 1)].sprite, nullptr);
         }
         // Slot 6 would show a post like slot 5 (stage 1 only); 7 and 8 the first head piece.
         EXPECT_EQ(r.countOnDisplay("kotak2Sprite"), s == 1 ? 1 : 0) << "stage " << s;
@@ -145,13 +145,13 @@ TEST(StageSetup, AnOffsetOfMinusSeventeenAndAHalfFromTheCentreStandsAt382AndAHal
             for (const BoxPlacement& p : layout.placements)
                 if (p.originX == -17.5) {
                     ++seen;
-                    EXPECT_FLOAT_EQ(r.level->_box[static_cast<std::size_t>(p.slot - 1)].body->GetPosition().x * 30,
+                    EXPECT_FLOAT_EQ(toPixels(r.level->running._box[static_cast<std::size_t>(p.slot - 1)].body->GetPosition().x),
                                     382.5)
                         << "level " << level << " stage " << s << " slot " << p.slot;
                 }
             if (layout.headOriginX == -17.5) {
                 ++seen;
-                EXPECT_FLOAT_EQ(r.level->_headBody[static_cast<std::size_t>(s - 1)]->GetPosition().x * 30, 382.5)
+                EXPECT_FLOAT_EQ(toPixels(r.level->running._headBody[static_cast<std::size_t>(s - 1)]->GetPosition().x), 382.5)
                     << "level " << level << " stage " << s << " head piece";
             }
         }
@@ -165,7 +165,7 @@ TEST(StageSetup, CentreOffsetsFollowTheScreenWidthAndAbsoluteOriginsDoNot) {
     wide.click(150, 260);  // Start
     ASSERT_EQ(three->state(), LevelState::Playing);
     const BoxPlacement& first = level3Data().stages[0].placements[0];
-    EXPECT_FLOAT_EQ(three->_box[static_cast<std::size_t>(first.slot - 1)].body->GetPosition().x * 30,
+    EXPECT_FLOAT_EQ(toPixels(three->running._box[static_cast<std::size_t>(first.slot - 1)].body->GetPosition().x),
                     500 + first.originX);
     wide.removeChild(three.get());
     three.reset();
@@ -173,8 +173,8 @@ TEST(StageSetup, CentreOffsetsFollowTheScreenWidthAndAbsoluteOriginsDoNot) {
     auto one = Level::create(level1Data(), plainSymbols(level1Data()), &wide);
     wide.click(150, 260);
     ASSERT_EQ(one->state(), LevelState::Playing);
-    EXPECT_FLOAT_EQ(one->_box[16].body->GetPosition().x * 30, 355) << "slot 17 of level one";
-    EXPECT_FLOAT_EQ(one->_floor->GetPosition().x * 30, -400) << "the floor is absolute in every level";
+    EXPECT_FLOAT_EQ(toPixels(one->running._box[16].body->GetPosition().x), 355) << "slot 17 of level one";
+    EXPECT_FLOAT_EQ(toPixels(one->running._floor->GetPosition().x), -400) << "the floor is absolute in every level";
 }
 
 }  // namespace

@@ -54,24 +54,24 @@ TEST_P(EveryStage, UntouchedAndAwakeItStands) {
     const Drift d = driftSince(bodies, atTen);
     EXPECT_LT(d.px, 4.0);
     EXPECT_LT(d.degrees, 2.0);
-    EXPECT_EQ(r.level->_gameOverTime, kLossCounter - 1) << "only the first tick's overlap at (0, 0) counts";
-    EXPECT_FALSE(r.level->_gameOver);
+    EXPECT_EQ(r.level->running._gameOverTime, kLossCounter - 1) << "only the first tick's overlap at (0, 0) counts";
+    EXPECT_FALSE(r.level->running._gameOver);
 }
 
 TEST_P(EveryStage, AHeadPieceRestingOnTheFloorLosesIt) {
     Rig r(levelData(GetParam().level));
     r.enterStage(GetParam().stage);
     r.ticks();
-    b2Body* head = r.level->_headBody[static_cast<std::size_t>(GetParam().stage - 1)];
-    const Rect box = r.level->_headSprite[static_cast<std::size_t>(GetParam().stage - 1)]->localBounds();
+    b2Body* head = r.level->running._headBody[static_cast<std::size_t>(GetParam().stage - 1)];
+    const Rect box = r.level->running._headSprite[static_cast<std::size_t>(GetParam().stage - 1)]->localBounds();
     // Set down just above the floor, well left of the pile and inside the band.
-    head->SetTransform(b2Vec2(100 / 30.0f, float((430 - (box.y1 - 1) - 2) / 30)), 0);
+    head->SetTransform(toMetres(100, kFloorOrigin.y - (box.y1 - 1) - 2), 0);
     head->SetAwake(true);
     for (int t = 0; t < 120 && head->IsAwake(); ++t) r.ticks();
     r.ticks();  // the picture follows the body one tick behind
     ASSERT_FALSE(head->IsAwake()) << "it came to rest on the floor";
-    EXPECT_TRUE(r.level->_headSprite[static_cast<std::size_t>(GetParam().stage - 1)]->hitTestObject(*r.level->_floorSprite));
-    EXPECT_TRUE(r.level->_gameOver);
+    EXPECT_TRUE(r.level->running._headSprite[static_cast<std::size_t>(GetParam().stage - 1)]->hitTestObject(*r.level->running._floorSprite));
+    EXPECT_TRUE(r.level->running._gameOver);
 }
 
 // Seeded random plays, each stage's blocks taken in many orders and rhythms.
@@ -110,7 +110,7 @@ bool touching(b2Body* a, b2Body* b) {
     cache.count = 0;
     b2DistanceOutput out;
     b2Distance(&out, &cache, &in);
-    return out.distance * PhysiVals::Ratio < 1.0;
+    return toPixels(out.distance) < 1.0;
 }
 
 TEST_P(EveryStage, ABlockTakenFromAPileAsleepWakesEverythingThatRestedOnIt) {
@@ -125,7 +125,7 @@ TEST_P(EveryStage, ABlockTakenFromAPileAsleepWakesEverythingThatRestedOnIt) {
         auto asleep = [&] { return std::none_of(bodies.begin(), bodies.end(), [](b2Body* b) { return b->IsAwake(); }); };
         for (int t = 0; t < 600 && !asleep(); ++t) r.ticks();
         ASSERT_TRUE(asleep()) << "the pile falls asleep by itself";
-        b2Body* removed = r.level->_box[static_cast<std::size_t>(p.slot - 1)].body;
+        b2Body* removed = r.level->running._box[static_cast<std::size_t>(p.slot - 1)].body;
         std::vector<b2Body*> rested;
         for (b2Body* b : bodies)
             if (b != removed && touching(b, removed)) rested.push_back(b);
@@ -154,19 +154,19 @@ TEST_P(HeadsStartingAboveTheirPlank, FallOntoItAndStay) {
     const std::size_t i = static_cast<std::size_t>(d.stage - 1);
     const double startX = (data.originXFromCentre ? 400 : 0) + data.stages[i].headOriginX;
     b2Body* plank = nullptr;
-    for (std::size_t k = 0; k < r.level->_box.size(); ++k)
-        if (r.level->_box[k].present && !data.slots[k].removable) plank = r.level->_box[k].body;
+    for (std::size_t k = 0; k < r.level->running._box.size(); ++k)
+        if (r.level->running._box[k].present && !data.slots[k].removable) plank = r.level->running._box[k].body;
     ASSERT_NE(plank, nullptr);
-    const double height = r.level->_headSprite[i]->localBounds().y1 - 1;
-    b2Body* head = r.level->_headBody[i];
-    auto gap = [&] { return plank->GetPosition().y * 30 - (head->GetPosition().y * 30 + height); };
+    const double height = r.level->running._headSprite[i]->localBounds().y1 - 1;
+    b2Body* head = r.level->running._headBody[i];
+    auto gap = [&] { return toPixels(plank->GetPosition().y) - (toPixels(head->GetPosition().y) + height); };
     EXPECT_GT(gap(), 5) << "it starts in the air";
     for (int t : {60, 300}) {
         r.ticks(t == 60 ? 60 : 240);
         // Resting on the plank: a fraction of a pixel of the engine's skin between them.
         EXPECT_GE(gap(), 0) << "tick " << t;
         EXPECT_LT(gap(), 1) << "tick " << t;
-        EXPECT_NEAR(head->GetPosition().x * 30, startX, 0.5) << "tick " << t;
+        EXPECT_NEAR(toPixels(head->GetPosition().x), startX, 0.5) << "tick " << t;
         EXPECT_NEAR(head->GetAngle(), 0, 0.01);
     }
 }
@@ -206,7 +206,7 @@ EndState playKeptWin(Rig& r, const KeptWin& w) {
 void skipTo(Rig& r, int n) {
     r.clickOn(*r.level->_startBtn);
     for (int s = 1; s < n; ++s) {
-        r.level->_gameRun = false;
+        r.level->running._gameRun = false;
         r.level->startStage2();
     }
 }
@@ -229,14 +229,14 @@ const History kHistories[] = {
          skipTo(r, w.stage);
          play(r, {w.clicks.begin(), w.clicks.begin() + static_cast<std::ptrdiff_t>(w.clicks.size() / 2)},
               w.clicks[w.clicks.size() / 2].tick + 20);
-         r.clickOn(*r.level->_btnReset);
+         r.clickOn(*r.level->running._btnReset);
      }},
     {"lost, then Try Again",
      [](Rig& r, const KeptWin& w) {
          skipTo(r, w.stage);
          r.ticks(30);
          loseNow(r);
-         r.clickOn(*r.level->_tryAgainBtn);
+         r.clickOn(*r.level->running._tryAgainBtn);
      }},
     {"the whole level played to its ending and back to the title menu",
      [](Rig& r, const KeptWin& w) {
@@ -270,7 +270,7 @@ TEST_P(KeptWins, WinTheSameAfterEveryHistory) {
         SCOPED_TRACE(h.name);
         Rig r(levelData(w.level));
         h.lead(r, w);
-        ASSERT_EQ(r.level->_posStage, w.stage);
+        ASSERT_EQ(r.level->running._posStage, w.stage);
         ASSERT_EQ(r.level->state(), LevelState::Playing);
         EXPECT_EQ(playKeptWin(r, w), expected);
     }

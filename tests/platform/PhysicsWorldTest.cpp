@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/events/TickClock.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Polygon.h"
 
@@ -25,7 +26,7 @@ struct World {
         b->CreateFixture(&shape, dynamic ? 1.0f : 0.0f);
         return b;
     }
-    void step() { w.step(1.0f / 30, 10, 10); }
+    void step() { w.step(1.0f / kTicksPerSecond, 10, 10); }
 };
 
 TEST(Resting, APileFallsAsleepByItselfAndWhatRestedOnARemovedPieceFalls) {

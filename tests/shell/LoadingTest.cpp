@@ -86,7 +86,7 @@ TEST(Loading, TheOverlayOpensAndClosesAnyNumberOfTimes) {
         EXPECT_FALSE(r.shell->holds(r.shell->_option.get()));
         EXPECT_TRUE(r.shell->holds(r.shell->_btnOption.get()));
     }
-    EXPECT_EQ(r.level()->_posStage, 1);
+    EXPECT_EQ(r.level()->running._posStage, 1);
 }
 
 TEST(Loading, TheLevelRunsOnUnderTheOverlay) {
@@ -96,11 +96,11 @@ TEST(Loading, TheLevelRunsOnUnderTheOverlay) {
     Level& level = *r.level();
     r.clickOn(*level._startBtn);
     r.ticks();
-    r.clickOn(*level._box[1].sprite);  // slot 2: its removal starts the cool-down
+    r.clickOn(*level.running._box[1].sprite);  // slot 2: its removal starts the cool-down
     ASSERT_TRUE(level._klik);
     r.clickOn(*r.shell->_btnOption);
     r.ticks();
-    EXPECT_EQ(level._textField->text, "5") << "the tick after the removal wrote the removals left";
+    EXPECT_EQ(level.running._textField->text, "5") << "the tick after the removal wrote the removals left";
     EXPECT_EQ(level._reload, 14);
     r.ticks(14);
     EXPECT_FALSE(level._klik) << "the cool-down ran out under the overlay";
@@ -120,15 +120,15 @@ TEST(Loading, StageSelectWorksWhateverTheLevelIsDoing) {
          [](ShellRig& r) {
              r.clickOn(*r.level()->_startBtn);
              r.ticks();
-             r.level()->_gameOverTime = 1;
-             r.level()->_headSprite[0]->y = 420;  // as if it lay on the floor
+             r.level()->running._gameOverTime = 1;
+             r.level()->running._headSprite[0]->y = 420;  // as if it lay on the floor
              r.ticks();
              ASSERT_EQ(r.level()->state(), LevelState::Lost);
          }},
         {"ending",
          [](ShellRig& r) {
              r.clickOn(*r.level()->_startBtn);
-             for (int s = 1; s < 6; ++s) r.level()->_gameRun = false, r.level()->startStage2();
+             for (int s = 1; s < 6; ++s) r.level()->running._gameRun = false, r.level()->startStage2();
              r.level()->ending();
              ASSERT_EQ(r.level()->state(), LevelState::Ending);
          }},

@@ -82,8 +82,8 @@ TEST_P(Quitting, EndsTheApplicationWithCodeZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Quitting,
-                         ::testing::Values(QuitFrom{"home", 135, false, false}, QuitFrom{"select", 135, true, false},
-                                           QuitFrom{"overlay", 135, true, true}),
+                         ::testing::Values(QuitFrom{"home", kIntroTicks, false, false}, QuitFrom{"select", kIntroTicks, true, false},
+                                           QuitFrom{"overlay", kIntroTicks, true, true}),
                          [](const auto& info) { return std::string(info.param.screen); });
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Image {
 
 class Offscreen {
 public:
-    explicit Offscreen(int width = 800, int height = 480);
+    explicit Offscreen(int width = kStageWidth, int height = kStageHeight);
     ~Offscreen();
     Offscreen(const Offscreen&) = delete;
     Offscreen& operator=(const Offscreen&) = delete;

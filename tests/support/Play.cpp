@@ -7,15 +7,15 @@ Outcome play(Rig& r, const std::vector<Click>& clicks, int tickLimit, const std:
     std::size_t next = 0;
     for (int t = 0; t < tickLimit; ++t) {
         while (next < clicks.size() && clicks[next].tick <= t) {
-            const int before = r.level->_jumlahBox;
+            const int before = r.level->running._jumlahBox;
             if (r.level->conBox(clicks[next].slot)) r.clickSlot(clicks[next].slot);
-            out.removed += r.level->_jumlahBox < before;
+            out.removed += r.level->running._jumlahBox < before;
             ++next;
         }
         r.ticks();
         out.ticks = t + 1;
         if (afterTick) afterTick(out.ticks);
-        if (r.level->_gameOver) {
+        if (r.level->running._gameOver) {
             out.lost = true;
             return out;
         }

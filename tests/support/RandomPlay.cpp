@@ -40,7 +40,7 @@ double deepestOverlap(b2World& world) {
             for (int i = 0; i < m.pointCount; ++i) {
                 // The manifold's separation is of the skinned shapes; add the skins back.
                 const double polygons = wm.separations[i] + pa->m_radius + pb->m_radius;
-                deepest = std::max(deepest, -polygons * PhysiVals::Ratio);
+                deepest = std::max(deepest, toPixels(-polygons));
             }
         }
     }
@@ -49,16 +49,16 @@ double deepestOverlap(b2World& world) {
 
 std::vector<b2Body*> stageBodies(Level& level) {
     std::vector<b2Body*> bodies;
-    for (auto& slot : level._box)
+    for (auto& slot : level.running._box)
         if (slot.present) bodies.push_back(slot.body);
-    bodies.push_back(level._headBody.at(static_cast<std::size_t>(level._posStage - 1)));
+    bodies.push_back(level.running._headBody.at(static_cast<std::size_t>(level.running._posStage - 1)));
     return bodies;
 }
 
 Drift driftSince(const std::vector<b2Body*>& bodies, const std::vector<b2Transform>& then) {
     Drift d;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        d.px = std::max(d.px, double(b2Distance(bodies[i]->GetPosition(), then[i].p)) * PhysiVals::Ratio);
+        d.px = std::max(d.px, toPixels(b2Distance(bodies[i]->GetPosition(), then[i].p)));
         d.degrees = std::max(
             d.degrees, std::fabs(double(bodies[i]->GetAngle() - then[i].q.GetAngle())) * 180 / std::numbers::pi);
     }

@@ -64,7 +64,7 @@ void clickMiddle(Stage& stage, const DisplayObject& picture) {
 }
 
 void Rig::clickSlot(int slot) {
-    const auto& sprite = level->_box.at(static_cast<std::size_t>(slot - 1)).sprite;
+    const auto& sprite = level->running._box.at(static_cast<std::size_t>(slot - 1)).sprite;
     if (!sprite) throw std::runtime_error("slot " + std::to_string(slot) + " has no picture");
     clickOn(*sprite);
 }
@@ -73,9 +73,9 @@ void Rig::enterStage(int n) {
     clickOn(*level->_startBtn);
     if (n == 1) return;
     // Skip ahead without playing: tear down and set up as the next-stage step does.
-    level->_gameRun = false;
+    level->running._gameRun = false;
     for (int s = 1; s < n; ++s) {
-        level->_gameRun = false;
+        level->running._gameRun = false;
         level->startStage2();
     }
 }

@@ -24,7 +24,7 @@ std::shared_ptr<const SymbolLibrary> realSymbols(const std::string& folder);
 struct Rig {
     explicit Rig(const LevelData& data, std::shared_ptr<const SymbolLibrary> symbols = nullptr);
 
-    Stage stage{800, 480};
+    Stage stage{kStageWidth, kStageHeight};
     std::shared_ptr<Level> level;
     std::vector<std::string> trace;
 

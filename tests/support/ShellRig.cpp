@@ -38,7 +38,7 @@ bool ShellRig::waitForLoad(std::chrono::seconds limit) {
 }
 
 void ShellRig::toLevelSelect() {
-    ticks(135);
+    ticks(kIntroTicks);
     clickOn(*shell->_btnPlay);
 }
 

@@ -16,7 +16,7 @@ struct ShellRig {
     explicit ShellRig(std::string moduleFolder = ZELVO_OUT_DIR);
     ~ShellRig();
 
-    Stage stage{800, 480};
+    Stage stage{kStageWidth, kStageHeight};
     std::shared_ptr<main> shell;
 
     // Ticks as the window does: completions first, then the tick.

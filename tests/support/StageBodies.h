@@ -12,12 +12,14 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Bodies.h"
 #include "engine/LevelData.h"
+#include "platform/scene/Stage.h"
 
 namespace zelvo::test {
 
-inline constexpr double kStageCentre = 400;  // c: half the 800-pixel stage
-inline constexpr double kFloorTop = 430;
+inline constexpr double kStageCentre = kStageWidth / 2.0;  // c
+inline constexpr double kFloorTop = kFloorOrigin.y;
 inline constexpr int kHead = 0;  // the slot number standing for the head piece
 
 // ---------------------------------------------------------------------------

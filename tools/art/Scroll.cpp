@@ -88,13 +88,12 @@ void writeGalleryScroll(Folder& out, Table& t, const zelvo::LevelData& L, const 
         t.comment("The festival figure, centred: a faint outline, then one piece more per won stage.");
         const double hw = 105, hh = figureHalfHeight;
         t.symbol("ogohFigure", -hw, -hh, hw, hh);
-        const char* labels[] = {nullptr, "lv2", "lv3", "lv4", "lv5", "lv6", "full"};
         for (int k = 0; k <= 6; ++k) {
             std::string file = "figure" + std::to_string(k) + ".svg";
             out.write(file, figureFrame(L, p, k, hw, hh));
             t.frames(k + 1, k + 1, file);
         }
-        for (int k = 1; k <= 6; ++k) t.labelAt(labels[k], k + 1);
+        for (int k = 1; k <= 6; ++k) t.labelAt(std::string(zelvo::kRevealLabels[static_cast<size_t>(k - 1)]), k + 1);
         t.script(1, "stop");
     }
 }
