@@ -26,7 +26,7 @@ TEST_P(PartialRedraw, OfAFallingStageLooksAsAWholeRedrawDoes) {
         int ticks;
     } steps[] = {{0, 20}, {1, 45}, {2, 45}};
     for (const Step& s : steps) {
-        if (s.slot && r.level->_box.at(static_cast<std::size_t>(s.slot - 1)).sprite) r.clickSlot(s.slot);
+        if (s.slot && r.level->running._box.at(static_cast<std::size_t>(s.slot - 1)).sprite) r.clickSlot(s.slot);
         for (int t = 0; t < s.ticks; ++t) {
             r.ticks();
             if (!kept.renderer().drawIfChanged(r.stage)) continue;
