@@ -30,8 +30,4 @@ using ModuleInterface = unsigned (*)();
 inline constexpr const char* kModuleEntryName = "ZelvoCreateLevel";
 using ModuleEntry = void (*)(ModuleRequest*);
 
-// The symbols a module's first screen (a level's title menu) shows. The loader
-// rasterizes their first frames before completion, so that screen is drawn at once.
-inline constexpr const char* kFirstScreenSymbols[] = {"introBgSprite", "buttonStart", "JudulSprite", "BtnGalery"};
-
 }  // namespace zelvo

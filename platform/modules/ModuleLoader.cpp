@@ -113,7 +113,6 @@ void ModuleLoader::load(const std::string& name) {
             if (r.error.empty()) {
                 r.symbols = SymbolLibrary::load(folder + "/assets/" + r.name);
                 if (!r.symbols.library) r.error = "module " + r.name + ": " + r.symbols.error;
-                else r.symbols.library->prepareFirstFrames({std::begin(kFirstScreenSymbols), std::end(kFirstScreenSymbols)});
             }
         }
         std::unique_lock lock(job->mutex);

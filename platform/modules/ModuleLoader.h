@@ -3,8 +3,7 @@
 //
 // A module <Name> is the shared library <folder>/<Name>.so with the entry point
 // ZelvoCreateLevel and the pictures <folder>/assets/<Name>/. Completion comes as
-// a Complete (or LoadError) event on the main thread, between ticks, once the
-// pictures of the module's first screen are made (kFirstScreenSymbols). A load
+// a Complete (or LoadError) event on the main thread, between ticks. A load
 // that is still under way never holds up the loader's end: its work is
 // dropped when it finishes.
 #pragma once

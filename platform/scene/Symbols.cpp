@@ -1,5 +1,4 @@
 #include "platform/scene/Symbols.h"
-#include "platform/scene/SideBySide.h"
 #include "platform/text/TextField.h"
 
 #include <librsvg/rsvg.h>
@@ -11,7 +10,6 @@
 #include <cstring>
 #include <cmath>
 #include <fstream>
-#include <functional>
 #include <set>
 #include <sstream>
 
@@ -489,20 +487,6 @@ SymbolLibrary::Loaded SymbolLibrary::load(const std::string& folder) {
 const SymbolDef* SymbolLibrary::find(const std::string& name) const {
     auto it = symbols_.find(name);
     return it == symbols_.end() ? nullptr : &it->second;
-}
-
-void SymbolLibrary::prepareFirstFrames(const std::vector<std::string>& names) const {
-    std::vector<const Bitmap*> pictures;
-    std::set<std::string> seen;
-    std::function<void(const std::string&)> visit = [&](const std::string& name) {
-        const SymbolDef* def = find(name);
-        if (!def || !seen.insert(name).second) return;
-        if (!def->pictures.empty() && def->pictures[0]) pictures.push_back(def->pictures[0]);
-        for (const ChildDef& child : def->children)
-            if (child.shownOn(1)) visit(child.symbol);
-    };
-    for (const std::string& name : names) visit(name);
-    sideBySide(pictures.size(), [&pictures](std::size_t i) { pictures[i]->prepare(); });
 }
 
 }  // namespace zelvo

@@ -96,9 +96,6 @@ public:
     static Loaded parse(const std::string& folder, const std::string& fileName, const std::string& text);
 
     const SymbolDef* find(const std::string& name) const;
-    // Rasterizes, side by side, the pictures the first frames of these symbols
-    // show, their children's included; names not in the table are left out.
-    void prepareFirstFrames(const std::vector<std::string>& names) const;
     const std::string& folder() const { return folder_; }
     std::size_t size() const { return symbols_.size(); }
 

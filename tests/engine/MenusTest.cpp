@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "levels/Levels.h"
-#include "platform/modules/ModuleApi.h"
 #include "support/Shortcuts.h"
 
 namespace zelvo::test {
@@ -31,14 +30,6 @@ std::vector<Shown> display(const Level& level) {
 
 const std::vector<Shown> kTitleMenu = {
     {"introBgSprite", 0, 0}, {"buttonStart", 150, 260}, {"JudulSprite", 436, 83.9}, {"BtnGalery", 150, 340}};
-
-// What the loader makes ahead is what the title menu shows first.
-TEST(Menus, TheTitleMenuShowsTheSymbolsALoaderMakesAhead) {
-    Rig r(level1Data());
-    std::vector<std::string> shown;
-    for (const Shown& s : display(*r.level)) shown.push_back(s.symbol);
-    EXPECT_EQ(shown, std::vector<std::string>(std::begin(kFirstScreenSymbols), std::end(kFirstScreenSymbols)));
-}
 
 MovieClip& figure(const Rig& r) { return *r.level->_scrImage->namedChild("movOgoh1"); }
 
