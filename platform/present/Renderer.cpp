@@ -41,8 +41,11 @@ SDL_FRect straightRect(const Bitmap& bmp, const Affine& m) {
             static_cast<float>(bmp.height)};
 }
 
-// SDL's software renderer truncates a float rectangle to whole pixels.
-bool covers(const SDL_FRect& r, int width, int height) {
+// Whether the picture, placed by m, covers the whole window by its size. SDL's
+// software renderer truncates a float rectangle to whole pixels.
+bool coversWindow(const Bitmap& bmp, const Affine& m, int width, int height) {
+    if (!drawnStraight(bmp, m)) return false;
+    const SDL_FRect r = straightRect(bmp, m);
     const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
     return x <= 0 && y <= 0 && x + static_cast<int>(r.w) >= width && y + static_cast<int>(r.h) >= height;
 }
@@ -156,11 +159,11 @@ bool Renderer::drawIfChanged(const Stage& stage) {
 
 void Renderer::drawCollected(bool mayKeep) {
     ++frame_;
-    rasterizeNewPictures();
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const std::optional<std::size_t> cover = coveringPicture();
-    const std::optional<std::vector<SDL_Rect>> places = mayKeep ? changedPlaces() : std::nullopt;
+    WindowSize window;  // stays empty when SDL cannot tell
+    SDL_GetRendererOutputSize(renderer_, &window.width, &window.height);
+    rasterizeNewPictures(window);
+    const std::optional<std::size_t> cover = coveringPicture(window);
+    const std::optional<std::vector<SDL_Rect>> places = mayKeep ? changedPlaces(window) : std::nullopt;
     auto drawItem = [this](const Placed& p) {
         if (auto* text = dynamic_cast<const TextField*>(p.object)) drawText(*text, p.m);
         else drawPicture(*p.picture, p.m);
@@ -172,7 +175,7 @@ void Renderer::drawCollected(bool mayKeep) {
             SDL_RenderClear(renderer_);
         }
         for (std::size_t i = cover.value_or(0); i < drawList_.size(); ++i) drawItem(drawList_[i]);
-        lastRedrawnPixels_ = static_cast<long long>(width) * height;
+        lastRedrawnPixels_ = static_cast<long long>(window.width) * window.height;
     } else {
         // Each place is drawn afresh from the bottom, clipped to it; the rest of the target keeps the last frame.
         std::vector<bool> drawn(drawList_.size(), false);
@@ -207,8 +210,9 @@ void Renderer::drawCollected(bool mayKeep) {
 
 // Where this frame differs from the last, when the same things are drawn in the
 // same order; none when the frame must be drawn whole.
-std::optional<std::vector<SDL_Rect>> Renderer::changedPlaces() {
-    if (!lastDrawnValid_ || drawList_.size() != lastDrawn_.size()) return std::nullopt;
+std::optional<std::vector<SDL_Rect>> Renderer::changedPlaces(WindowSize window) {
+    if (!lastDrawnValid_ || drawList_.size() != lastDrawn_.size() || window.width <= 0 || window.height <= 0)
+        return std::nullopt;
     std::vector<SDL_Rect> places;
     for (std::size_t i = 0; i < drawList_.size(); ++i) {
         const Placed& was = lastDrawn_[i];
@@ -222,9 +226,7 @@ std::optional<std::vector<SDL_Rect>> Renderer::changedPlaces() {
         places.push_back(was.bounds);
         places.push_back(is.bounds);
     }
-    int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return std::nullopt;
-    return joined(std::move(places), width, height);
+    return joined(std::move(places), window.width, window.height);
 }
 
 // The window pixels a picture or text may touch when drawn.
@@ -254,11 +256,7 @@ void Renderer::collect(const DisplayObject& obj, const Affine& parent) {
     if (!obj.visible) return;
     const Affine m = obj.local().then(parent);
     if (auto* text = dynamic_cast<const TextField*>(&obj)) {
-        const TextFormat& f = text->defaultTextFormat;
-        std::string shown = text->text + '\n' + f.font + '\n' + f.align + '\n' + std::to_string(f.size) + ' ' +
-                            std::to_string(f.color) + ' ' + std::to_string(f.bold) + ' ' +
-                            std::to_string(text->multiline) + ' ' + std::to_string(text->width);
-        drawList_.push_back({&obj, m, nullptr, std::move(shown)});
+        drawList_.push_back({&obj, m, nullptr, lookOf(*text)});
         return;
     }
     if (auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && clip->picture())
@@ -270,9 +268,7 @@ void Renderer::collect(const DisplayObject& obj, const Affine& parent) {
 // A screen shown for the first time needs several pictures at once: rasterize
 // them side by side. Beneath the topmost picture that covers the window by its
 // size nothing is needed while that picture turns out opaque, as a background does.
-void Renderer::rasterizeNewPictures() {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+void Renderer::rasterizeNewPictures(WindowSize window) {
     std::vector<const Bitmap*> fresh;
     for (std::size_t i = drawList_.size(); i-- > 0;) {
         const Bitmap* bmp = drawList_[i].picture;
@@ -280,20 +276,17 @@ void Renderer::rasterizeNewPictures() {
         if (auto it = textures_.find(bmp->id); (it == textures_.end() || !it->second.texture) &&
                                                std::find(fresh.begin(), fresh.end(), bmp) == fresh.end())
             fresh.push_back(bmp);
-        if (drawnStraight(*bmp, drawList_[i].m) && covers(straightRect(*bmp, drawList_[i].m), width, height)) break;
+        if (coversWindow(*bmp, drawList_[i].m, window.width, window.height)) break;
     }
     sideBySide(fresh.size(), [&fresh](std::size_t i) { fresh[i]->pixels(); });
 }
 
 // The topmost opaque picture that covers the window hides everything beneath it.
-std::optional<std::size_t> Renderer::coveringPicture() const {
-    int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return {};
+std::optional<std::size_t> Renderer::coveringPicture(WindowSize window) const {
+    if (window.width <= 0 || window.height <= 0) return {};
     for (std::size_t i = drawList_.size(); i-- > 0;) {
-        if (!drawList_[i].picture) continue;
-        const Bitmap& bmp = *drawList_[i].picture;
-        const Affine& m = drawList_[i].m;
-        if (drawnStraight(bmp, m) && covers(straightRect(bmp, m), width, height) && bmp.opaque()) return i;
+        const Bitmap* bmp = drawList_[i].picture;
+        if (bmp && coversWindow(*bmp, drawList_[i].m, window.width, window.height) && bmp->opaque()) return i;
     }
     return {};
 }
@@ -340,9 +333,7 @@ void Renderer::drawPicture(const Bitmap& bmp, const Affine& m) {
 Renderer::TextPlacement Renderer::placeText(const TextField& field, const Affine& m) {
     if (field.text.empty()) return {};
     const TextFormat& f = field.defaultTextFormat;
-    auto key = std::make_tuple(&field, field.text, f.color, static_cast<int>(f.size), f.font, f.bold,
-                               field.multiline, field.width);
-    Cached& c = texts_[key];
+    Cached& c = texts_[{&field, lookOf(field)}];
     if (!c.texture) {
         TTF_Font* ttf = font(f.font, static_cast<int>(f.size), f.bold);
         if (!ttf) return {};
@@ -372,6 +363,11 @@ Renderer::TextPlacement Renderer::placeText(const TextField& field, const Affine
     }
     return {&c, src,
             {static_cast<float>(left), static_cast<float>(oy), static_cast<float>(src.w), static_cast<float>(src.h)}};
+}
+
+Renderer::TextLook Renderer::lookOf(const TextField& field) {
+    const TextFormat& f = field.defaultTextFormat;
+    return {field.text, f.color, f.size, f.font, f.bold, field.multiline, field.width, field.height, f.align};
 }
 
 void Renderer::drawText(const TextField& field, const Affine& m) {

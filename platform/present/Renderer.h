@@ -52,23 +52,30 @@ private:
         int w = 0, h = 0;
         bool opaque = false;
     };
+    // Everything about a text field that changes the pixels it draws: text, colour, size, family, bold,
+    // wrapping, width, the height that clips it and the alignment.
+    using TextLook = std::tuple<std::string, std::uint32_t, double, std::string, bool, bool, double, double, std::string>;
+    static TextLook lookOf(const TextField& field);
     struct Placed {
         const DisplayObject* object;
         Affine m;  // own coordinates to the window's
         const Bitmap* picture = nullptr;
-        std::string text;  // what a text field shows and how
+        TextLook text{};    // how a text field looks
         SDL_Rect bounds{};  // the window pixels it may touch, set when drawn
         bool operator==(const Placed& o) const {
             return object == o.object && picture == o.picture && m.a == o.m.a && m.b == o.m.b && m.c == o.m.c &&
                    m.d == o.m.d && m.tx == o.m.tx && m.ty == o.m.ty && text == o.text;
         }
     };
+    struct WindowSize {
+        int width = 0, height = 0;
+    };
     void collect(const DisplayObject& obj, const Affine& parent);
     void drawCollected(bool mayKeep);
-    std::optional<std::vector<SDL_Rect>> changedPlaces();
+    std::optional<std::vector<SDL_Rect>> changedPlaces(WindowSize window);
     SDL_Rect boundsOf(const Placed& p);
-    void rasterizeNewPictures();
-    std::optional<std::size_t> coveringPicture() const;
+    void rasterizeNewPictures(WindowSize window);
+    std::optional<std::size_t> coveringPicture(WindowSize window) const;
     Cached& textureOf(const Bitmap& bmp);
     void drawPicture(const Bitmap& bmp, const Affine& m);
     void drawText(const TextField& field, const Affine& m);
@@ -89,9 +96,7 @@ private:
     bool lastDrawnValid_ = false;
     long long lastRedrawnPixels_ = 0;
     std::map<std::uint64_t, Cached> textures_;  // by bitmap id
-    // By field and everything that changes its pixels: text, colour, size, family, bold, wrapping and width.
-    std::map<std::tuple<const TextField*, std::string, std::uint32_t, int, std::string, bool, bool, double>, Cached>
-        texts_;
+    std::map<std::pair<const TextField*, TextLook>, Cached> texts_;
     std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;
 };
 
