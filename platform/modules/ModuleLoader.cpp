@@ -22,6 +22,9 @@ struct ModuleLoader::Result {
     ModuleEntry entry = nullptr;
     SymbolLibrary::Loaded symbols;
     std::string error;
+
+    // A load nobody will show: its pictures go, then its library.
+    void discard();
 };
 
 // One load in the background. The loader may give it up at any time (it ends,
@@ -65,6 +68,12 @@ std::string openModule(const std::string& name, const std::string& path, void*& 
 }
 
 }  // namespace
+
+void ModuleLoader::Result::discard() {
+    symbols = {};
+    closeLibrary(library);
+    library = nullptr;
+}
 
 std::shared_ptr<ModuleLoader> ModuleLoader::create(CompletionQueue& completions, std::string folder) {
     return std::shared_ptr<ModuleLoader>(new ModuleLoader(completions, std::move(folder)));
@@ -118,8 +127,7 @@ void ModuleLoader::load(const std::string& name) {
         std::unique_lock lock(job->mutex);
         if (job->dropped) {
             lock.unlock();
-            r.symbols = {};
-            closeLibrary(r.library);
+            r.discard();
             return;
         }
         // Posted while the loader still wants it; it may yet be gone or want
@@ -127,8 +135,7 @@ void ModuleLoader::load(const std::string& name) {
         done.post([result, self, generation, this] {
             auto alive = self.lock();
             if (!alive || generation != generation_) {
-                result->symbols = {};
-                closeLibrary(result->library);
+                result->discard();
                 return;
             }
             finish(*result);
@@ -166,8 +173,7 @@ void ModuleLoader::finish(Result& r) {
             return;
         }
     }
-    r.symbols = {};
-    closeLibrary(r.library);
+    r.discard();
     deliver(Event{EventType::LoadError, this, r.error});
 }
 

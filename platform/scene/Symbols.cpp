@@ -386,7 +386,7 @@ struct SymbolTableReader {
         return false;
     }
 
-    // Everything but the pictures, before a single picture is drawn.
+    // Everything but the pictures.
     bool check(const std::string& file) {
         for (auto& [name, def] : lib.symbols_) {
             std::vector<int> cover = frameCover[name];
@@ -405,29 +405,6 @@ struct SymbolTableReader {
                     return symbolFail(file, name, "child " + c.instance + " names the unknown symbol " + c.symbol);
         }
         if (auto [sym, why] = nestingProblem(lib.symbols_); !why.empty()) return symbolFail(file, sym, why);
-        return picturesWithinLimits(file);
-    }
-
-    // The pixels each picture will take, from the bounds it is drawn into, each distinct picture once.
-    bool picturesWithinLimits(const std::string& file) {
-        std::set<std::string> counted;
-        double inAll = 0;
-        for (auto& [name, def] : lib.symbols_) {
-            const double pixels = std::ceil(def.bounds.x1 - def.bounds.x0) * std::ceil(def.bounds.y1 - def.bounds.y0);
-            for (auto& [f, pic] : pictureNames[name]) {
-                if (pic == "-" || !counted.insert(pictureKey(pic, def.bounds)).second) continue;
-                if (pixels > kMaxPicturePixels)
-                    return symbolFail(file, name, pic + " would take " + std::to_string(static_cast<long>(pixels)) +
-                                                      " pixels, more than the " +
-                                                      std::to_string(static_cast<long>(kMaxPicturePixels)) +
-                                                      " a picture may have");
-                inAll += pixels;
-                if (inAll > kMaxPixelsInAll)
-                    return symbolFail(file, name, "the pictures of the table would take more than " +
-                                                      std::to_string(static_cast<long>(kMaxPixelsInAll)) +
-                                                      " pixels in all (the limit)");
-            }
-        }
         return true;
     }
 
@@ -436,11 +413,14 @@ struct SymbolTableReader {
                std::to_string(b.y1);
     }
 
+    // The tables are sound; make each distinct picture (a file in its bounds) once, within the pixel
+    // limits, and check that every file parses. Nothing is drawn yet.
     bool finish(const std::string& file) {
         if (!check(file)) return false;
         std::map<std::string, const Bitmap*> byFile;
         std::vector<std::string> paths, pathOwners;  // each file once, with the first symbol that shows it
         std::set<std::string> seenPaths;
+        double pixelsInAll = 0;
         for (auto& [name, def] : lib.symbols_) {
             def.pictures.assign(def.totalFrames, nullptr);
             for (auto& [f, pic] : pictureNames[name]) {
@@ -449,6 +429,18 @@ struct SymbolTableReader {
                 auto found = byFile.find(key);
                 if (found == byFile.end()) {
                     if (def.bounds.empty()) return symbolFail(file, name, "a picture needs bounds with an area");
+                    const double pixels =
+                        std::ceil(def.bounds.x1 - def.bounds.x0) * std::ceil(def.bounds.y1 - def.bounds.y0);
+                    if (pixels > kMaxPicturePixels)
+                        return symbolFail(file, name, pic + " would take " + std::to_string(static_cast<long>(pixels)) +
+                                                          " pixels, more than the " +
+                                                          std::to_string(static_cast<long>(kMaxPicturePixels)) +
+                                                          " a picture may have");
+                    pixelsInAll += pixels;
+                    if (pixelsInAll > kMaxPixelsInAll)
+                        return symbolFail(file, name, "the pictures of the table would take more than " +
+                                                          std::to_string(static_cast<long>(kMaxPixelsInAll)) +
+                                                          " pixels in all (the limit)");
                     const std::string path = lib.folder_ + "/" + pic;
                     if (seenPaths.insert(path).second) {
                         paths.push_back(path);
