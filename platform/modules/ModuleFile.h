@@ -1,5 +1,5 @@
 // What a module file must be before it is handed to the dynamic loader, which
-// trusts its input: a truncated library kills the process inside dlopen.
+// trusts its input: a truncated or damaged library kills the process inside dlopen.
 #pragma once
 
 #include <string>
@@ -7,8 +7,11 @@
 namespace zelvo {
 
 // "" when path is a regular file holding a shared library of this machine's
-// class and architecture whose loadable segments all lie inside the file;
-// else why not, for the player ("not a module of this game", "built for another machine").
-std::string moduleFileProblem(const std::string& path);
+// class and architecture, laid out as the dynamic loader can map it, whose
+// bytes have the SHA-256 digest recorded in the file digestPath (as sha256sum
+// writes it). Else what is wrong with it, said of the file for the player:
+// "is not a module of this game (why)", "was built for another machine",
+// "is missing", "cannot be read (why)".
+std::string moduleFileProblem(const std::string& path, const std::string& digestPath);
 
 }  // namespace zelvo

@@ -1,13 +1,37 @@
-// Level modules that misbehave on purpose: one whose entry point throws, one
-// built against another version of the game's module interface.
+// Level modules that misbehave on purpose. FAKE_VERSION says what their
+// version symbol is (a function returning FAKE_INTERFACE_VERSION, one that
+// throws, a data object, an indirect function that resolves to data), and
+// FAKE_ENTRY what their entry point is (one that throws a std::exception,
+// one that throws something else, a data object).
+#include <new>
 #include <stdexcept>
 
 #include "platform/modules/ModuleApi.h"
 
-extern "C" __attribute__((visibility("default"))) unsigned ZelvoModuleInterface() {
-    return FAKE_INTERFACE_VERSION;
-}
+#define FAKE_FUNCTION 1
+#define FAKE_THROWS 2
+#define FAKE_DATA 3
+#define FAKE_IFUNC 4
+#define FAKE_THROWS_OTHER 5
 
-extern "C" __attribute__((visibility("default"))) void ZelvoCreateLevel(zelvo::ModuleRequest*) {
-    throw std::runtime_error("the fake module's entry point throws");
-}
+#define EXPORTED extern "C" __attribute__((visibility("default")))
+
+#if FAKE_VERSION == FAKE_FUNCTION
+EXPORTED unsigned ZelvoModuleInterface() { return FAKE_INTERFACE_VERSION; }
+#elif FAKE_VERSION == FAKE_THROWS
+EXPORTED unsigned ZelvoModuleInterface() { throw std::bad_alloc(); }
+#elif FAKE_VERSION == FAKE_DATA
+EXPORTED const unsigned ZelvoModuleInterface = FAKE_INTERFACE_VERSION;
+#elif FAKE_VERSION == FAKE_IFUNC
+EXPORTED const unsigned fakeVersionNumber = FAKE_INTERFACE_VERSION;
+EXPORTED zelvo::ModuleInterface resolveVersion() { return reinterpret_cast<zelvo::ModuleInterface>(&fakeVersionNumber); }
+EXPORTED unsigned ZelvoModuleInterface() __attribute__((ifunc("resolveVersion")));
+#endif
+
+#if FAKE_ENTRY == FAKE_THROWS
+EXPORTED void ZelvoCreateLevel(zelvo::ModuleRequest*) { throw std::runtime_error("the fake module's entry point throws"); }
+#elif FAKE_ENTRY == FAKE_THROWS_OTHER
+EXPORTED void ZelvoCreateLevel(zelvo::ModuleRequest*) { throw 42; }
+#elif FAKE_ENTRY == FAKE_DATA
+EXPORTED const char ZelvoCreateLevel[] = "not code";
+#endif

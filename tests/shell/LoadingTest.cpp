@@ -4,12 +4,15 @@
 #include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
+#include <glib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <thread>
 #include <type_traits>
 
 #include "platform/modules/ModuleApi.h"
@@ -267,6 +270,7 @@ TEST_P(FailedLoads, ShowTheModuleAndTheReasonAndTheWayBackWorks) {
     const std::string& text = r.shell->_messageText->text;
     EXPECT_NE(text.find("Zelvo1"), std::string::npos) << text;
     EXPECT_NE(text.find(GetParam().reason), std::string::npos) << text;
+    EXPECT_EQ(text.find(dir.path.string()), std::string::npos) << "names the file, not its whole path: " << text;
     EXPECT_FALSE(r.shell->holds(r.shell->_mload.get()));
     r.clickOn(*r.shell->_btnOk);
     EXPECT_FALSE(r.shell->holds(r.shell->_blur.get()));
@@ -281,22 +285,49 @@ TEST_P(FailedLoads, ShowTheModuleAndTheReasonAndTheWayBackWorks) {
     EXPECT_EQ(r.shell->stageIn, 2);
 }
 
-void copyModule(const fs::path& to) {
-    fs::copy_file(fs::path(ZELVO_OUT_DIR) / "Zelvo1.so", to / "Zelvo1.so");
+std::string digestOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    gchar* hex = g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()),
+                                             bytes.size());
+    std::string digest = hex;
+    g_free(hex);
+    return digest;
+}
+
+// Records the module's digest as the build does, so that only the fault under test is left to be found.
+void recordDigest(const fs::path& dir) {
+    std::ofstream(dir / "Zelvo1.sha256") << digestOf(dir / "Zelvo1.so") << "  Zelvo1.so\n";
+}
+
+void copyAssets(const fs::path& to) {
     fs::create_directories(to / "assets");
     fs::copy(fs::path(ZELVO_OUT_DIR) / "assets/Zelvo1", to / "assets/Zelvo1", fs::copy_options::recursive);
+}
+
+void copyModule(const fs::path& to) {
+    fs::copy_file(fs::path(ZELVO_OUT_DIR) / "Zelvo1.so", to / "Zelvo1.so");
+    fs::copy_file(fs::path(ZELVO_OUT_DIR) / "Zelvo1.sha256", to / "Zelvo1.sha256");
+    copyAssets(to);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedLoads,
     ::testing::Values(
-        BadModule{"missing", [](const fs::path&) {}, "cannot load"},
-        BadModule{"corrupt", [](const fs::path& d) { std::ofstream(d / "Zelvo1.so") << "not a library"; },
-                  "cannot load"},
+        BadModule{"missing", [](const fs::path&) {}, "Zelvo1.so is missing"},
+        BadModule{"corrupt",
+                  [](const fs::path& d) {
+                      std::ofstream(d / "Zelvo1.so") << "not a library";
+                      recordDigest(d);
+                  },
+                  "Zelvo1.so is not a module of this game (it is not a program library)"},
         BadModule{"notamodule",
                   // A real shared library, but not one of ours.
-                  [](const fs::path& d) { fs::copy_file(ZELVO_PLAIN_LIBRARY, d / "Zelvo1.so"); },
-                  "not a level module"},
+                  [](const fs::path& d) {
+                      fs::copy_file(ZELVO_PLAIN_LIBRARY, d / "Zelvo1.so");
+                      recordDigest(d);
+                  },
+                  "Zelvo1.so is not a module of this game (it does not say which version of the game"},
         BadModule{"brokenpictures",
                   [](const fs::path& d) {
                       copyModule(d);
@@ -309,22 +340,62 @@ INSTANTIATE_TEST_SUITE_P(
 
 
 // Modules that are broken or hostile: each is refused with its reason, and the game goes on.
-void copyAssets(const fs::path& to) {
-    fs::create_directories(to / "assets");
-    fs::copy(fs::path(ZELVO_OUT_DIR) / "assets/Zelvo1", to / "assets/Zelvo1", fs::copy_options::recursive);
+
+template <class T>
+T readAs(const fs::path& file, std::uint64_t offset) {
+    T value{};
+    std::ifstream f(file, std::ios::binary);
+    f.seekg(static_cast<std::streamoff>(offset));
+    f.read(reinterpret_cast<char*>(&value), sizeof value);
+    return value;
 }
 
-// Zelvo1 with some bytes of its ELF header changed.
+void writeAt(const fs::path& file, std::uint64_t offset, const void* bytes, std::size_t size) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(offset));
+    f.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+}
+
+// Zelvo1 with some bytes changed.
 void patchedModule(const fs::path& to, std::size_t offset, std::vector<unsigned char> bytes) {
     copyModule(to);
-    std::fstream f(to / "Zelvo1.so", std::ios::in | std::ios::out | std::ios::binary);
-    f.seekp(static_cast<std::streamoff>(offset));
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    writeAt(to / "Zelvo1.so", offset, bytes.data(), bytes.size());
+}
+
+// Where the field of the first program header of type wants lies in the file.
+std::uint64_t programHeaderField(const fs::path& file, std::uint32_t type, bool last, std::size_t field) {
+    const auto h = readAs<Elf64_Ehdr>(file, 0);
+    std::uint64_t found = 0;
+    for (std::uint64_t i = 0; i < h.e_phnum; ++i) {
+        const std::uint64_t at = h.e_phoff + i * sizeof(Elf64_Phdr);
+        if (readAs<Elf64_Phdr>(file, at).p_type != type) continue;
+        found = at + field;
+        if (!last) break;
+    }
+    return found;
+}
+
+// Zelvo1 with one field of a program header set to value, its digest recorded anew.
+void patchedSegment(const fs::path& to, std::uint32_t type, bool last, std::size_t field, std::uint64_t value) {
+    copyModule(to);
+    writeAt(to / "Zelvo1.so", programHeaderField(to / "Zelvo1.so", type, last, field), &value, sizeof value);
+    recordDigest(to);
+}
+
+// The file offset of the module's first dynamic relocation.
+std::uint64_t firstRelocation(const fs::path& file) {
+    const auto h = readAs<Elf64_Ehdr>(file, 0);
+    for (std::uint64_t i = 0; i < h.e_shnum; ++i) {
+        const auto s = readAs<Elf64_Shdr>(file, h.e_shoff + i * sizeof(Elf64_Shdr));
+        if (s.sh_type == SHT_RELA && !(s.sh_flags & SHF_INFO_LINK)) return s.sh_offset;
+    }
+    return 0;
 }
 
 void fakeModule(const fs::path& to, const char* which) {
     copyAssets(to);
     fs::copy_file(fs::path(ZELVO_FAKE_MODULES) / (std::string(which) + ".so"), to / "Zelvo1.so");
+    recordDigest(to);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -334,24 +405,153 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const fs::path& d) {
                       copyModule(d);
                       fs::resize_file(d / "Zelvo1.so", 4096);
+                      recordDigest(d);
                   },
-                  "not a module of this game"},
-        BadModule{"otherarchitecture",
-                  [](const fs::path& d) { patchedModule(d, offsetof(Elf64_Ehdr, e_machine), {EM_AARCH64, 0}); },
-                  "built for another machine"},
-        BadModule{"otherclass", [](const fs::path& d) { patchedModule(d, EI_CLASS, {ELFCLASS32}); },
-                  "built for another machine"},
+                  "Zelvo1.so is not a module of this game (it is cut short)"},
+        BadModule{"empty",
+                  [](const fs::path& d) {
+                      copyAssets(d);
+                      std::ofstream(d / "Zelvo1.so");
+                      recordDigest(d);
+                  },
+                  "Zelvo1.so is not a module of this game (it is not a program library)"},
+        BadModule{"huge",
+                  [](const fs::path& d) {
+                      copyModule(d);
+                      fs::resize_file(d / "Zelvo1.so", std::uintmax_t{8} << 30);  // sparse: takes no room
+                  },
+                  "Zelvo1.so is not a module of this game (it is far too big)"},
+        BadModule{"folder",
+                  [](const fs::path& d) {
+                      copyAssets(d);
+                      fs::create_directory(d / "Zelvo1.so");
+                  },
+                  "Zelvo1.so is not a module of this game (it is a folder)"},
         BadModule{"pipe",
                   [](const fs::path& d) {
                       copyAssets(d);
                       mkfifo((d / "Zelvo1.so").c_str(), 0600);
                   },
-                  "not a module of this game"},
+                  "Zelvo1.so is not a module of this game (it is not an ordinary file)"},
+        BadModule{"device",
+                  [](const fs::path& d) {
+                      copyAssets(d);
+                      fs::create_symlink("/dev/zero", d / "Zelvo1.so");
+                  },
+                  "Zelvo1.so is not a module of this game (it is not an ordinary file)"},
+        BadModule{"otherarchitecture",
+                  [](const fs::path& d) { patchedModule(d, offsetof(Elf64_Ehdr, e_machine), {EM_AARCH64, 0}); },
+                  "Zelvo1.so was built for another machine"},
+        BadModule{"otherclass", [](const fs::path& d) { patchedModule(d, EI_CLASS, {ELFCLASS32}); },
+                  "Zelvo1.so was built for another machine"},
+        // The dynamic loader maps less memory than it then fills.
+        BadModule{"memorysmallerthanfile",
+                  [](const fs::path& d) { patchedSegment(d, PT_LOAD, true, offsetof(Elf64_Phdr, p_memsz), 16); },
+                  "Zelvo1.so is not a module of this game (it is damaged)"},
+        // It reads the dynamic section where nothing is mapped.
+        BadModule{"dynamicoutside",
+                  [](const fs::path& d) {
+                      patchedSegment(d, PT_DYNAMIC, false, offsetof(Elf64_Phdr, p_vaddr), 0x40000000);
+                  },
+                  "Zelvo1.so is not a module of this game (it is damaged)"},
+        // A relocation that writes far outside the module: only the digest tells.
+        BadModule{"changedrelocation",
+                  [](const fs::path& d) {
+                      copyModule(d);
+                      const std::uint64_t far = 0x7fff00000000;
+                      writeAt(d / "Zelvo1.so", firstRelocation(d / "Zelvo1.so") + offsetof(Elf64_Rela, r_offset),
+                              &far, sizeof far);
+                  },
+                  "Zelvo1.so is not a module of this game (it is damaged, or was changed after the game was built)"},
+        BadModule{"nodigest",
+                  [](const fs::path& d) {
+                      copyModule(d);
+                      fs::remove(d / "Zelvo1.sha256");
+                  },
+                  "Zelvo1.so is not a module of this game (the game has no record of it)"},
+        BadModule{"digestpipe",
+                  [](const fs::path& d) {
+                      copyModule(d);
+                      fs::remove(d / "Zelvo1.sha256");
+                      mkfifo((d / "Zelvo1.sha256").c_str(), 0600);
+                  },
+                  "Zelvo1.so is not a module of this game (the game has no record of it)"},
+        BadModule{"otherversion", [](const fs::path& d) { fakeModule(d, "stale"); },
+                  "Zelvo1.so was built for another version of the game"},
+        BadModule{"throwingversion", [](const fs::path& d) { fakeModule(d, "throwingversion"); },
+                  "the level could not be loaded (the computer ran out of memory)"},
+        BadModule{"dataversion", [](const fs::path& d) { fakeModule(d, "dataversion"); },
+                  "Zelvo1.so is not a module of this game (it does not say which version of the game"},
+        BadModule{"ifuncversion", [](const fs::path& d) { fakeModule(d, "ifuncversion"); },
+                  "Zelvo1.so is not a module of this game (it does not say which version of the game"},
         BadModule{"throwingentry", [](const fs::path& d) { fakeModule(d, "throwing"); },
                   "the fake module's entry point throws"},
-        BadModule{"otherversion", [](const fs::path& d) { fakeModule(d, "stale"); },
-                  "built for another version of the game"}),
+        BadModule{"throwingother", [](const fs::path& d) { fakeModule(d, "throwingother"); },
+                  "the level could not be made"},
+        BadModule{"dataentry", [](const fs::path& d) { fakeModule(d, "dataentry"); },
+                  "Zelvo1.so is not a module of this game (it holds no level)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HostileModules, AModuleCutShortInAnyOfItsSegmentsIsRefused) {
+    const fs::path built = fs::path(ZELVO_OUT_DIR) / "Zelvo1.so";
+    const auto h = readAs<Elf64_Ehdr>(built, 0);
+    for (std::uint64_t i = 0; i < h.e_phnum; ++i) {
+        const auto p = readAs<Elf64_Phdr>(built, h.e_phoff + i * sizeof(Elf64_Phdr));
+        if (p.p_type != PT_LOAD || p.p_filesz == 0) continue;
+        SCOPED_TRACE("segment " + std::to_string(i));
+        BrokenFolder dir("zelvo-modules-cut");
+        copyModule(dir.path);
+        fs::resize_file(dir.path / "Zelvo1.so", p.p_offset + p.p_filesz / 2);
+        recordDigest(dir.path);
+        ShellRig r(dir.path.string());
+        r.toLevelSelect();
+        r.clickOn(*r.shell->tiles()[0]);
+        ASSERT_TRUE(r.waitForLoad());
+        ASSERT_NE(r.shell->_messageText, nullptr);
+        EXPECT_NE(r.shell->_messageText->text.find("(it is cut short)"), std::string::npos)
+            << r.shell->_messageText->text;
+    }
+}
+
+TEST(HostileModules, AModuleReachedThroughALinkLoads) {
+    BrokenFolder dir("zelvo-modules-link");
+    copyAssets(dir.path);
+    fs::create_symlink(fs::path(ZELVO_OUT_DIR) / "Zelvo1.so", dir.path / "Zelvo1.so");
+    fs::copy_file(fs::path(ZELVO_OUT_DIR) / "Zelvo1.sha256", dir.path / "Zelvo1.sha256");
+    ShellRig r(dir.path.string());
+    r.toLevelSelect();
+    r.openLevel(1);
+    EXPECT_NE(r.level(), nullptr);
+}
+
+int threadCount() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+    return -1;
+}
+
+// The window closes after a load's work has ended in the background but before
+// the tick that would show it: the loader lets go of the work's last reference.
+// (Its lock on freed memory lay inside glibc: the test LoaderQuitUnderValgrind runs this one under valgrind.)
+TEST(HostileModules, AQuitJustAfterALoadsWorkEndedLeavesNothingBehind) {
+    const std::string library = std::string(ZELVO_OUT_DIR) + "/Zelvo1.so";
+    {
+        ShellRig r;
+        r.toLevelSelect();
+        const int before = threadCount();
+        r.clickOn(*r.shell->tiles()[0]);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while ((r.stage.completions().empty() || threadCount() > before) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_FALSE(r.stage.completions().empty()) << "the work ended";
+        ASSERT_TRUE(mapped(library));
+        r.stage.removeAllChildren();
+        r.shell.reset();
+        r.stage.runCompletions();
+    }
+    EXPECT_FALSE(mapped(library)) << "the work's library was closed";
+}
 
 TEST(HostileModules, AStalledLoadDoesNotHoldUpTheEndOfTheGame) {
     BrokenFolder dir("zelvo-modules-stalled");
