@@ -4,7 +4,7 @@
 // real loader in a child process, and counts the children that end by a
 // signal (a crash, an abort) or hang, against those that refuse the module
 // cleanly or load it. Each change that ends its child is listed with the
-// section it lies in.
+// section it lies in. Exits 1 when any child did not end cleanly.
 //
 // Run: zelvo-module-sweep [changes=400] [module=Zelvo3] [seed=1]
 // from the build's output folder (it loads the modules beside itself).
@@ -157,5 +157,5 @@ int main(int argc, char** argv) {
     std::printf("  loaded %d, refused %d, ended by a signal %d, ended otherwise or hung %d\n", counts[0], counts[1],
                 counts[2], counts[3]);
     for (const auto& [section, n] : endedIn) std::printf("  ended in %s: %d\n", section.c_str(), n);
-    return 0;
+    return counts[2] + counts[3] > 0 ? 1 : 0;
 }
