@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-comic-neue
   xvfb xauth xdotool imagemagick
+  valgrind
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,7 +10,6 @@
 #include <exception>
 #include <mutex>
 #include <new>
-#include <system_error>
 #include <thread>
 
 #include "platform/modules/ModuleApi.h"
@@ -229,7 +228,7 @@ void ModuleLoader::load(const std::string& name) {
     };
     try {
         std::thread(std::move(work)).detach();
-    } catch (const std::system_error& e) {
+    } catch (const std::exception& e) {  // no thread to be had, or no memory to start one
         result->error = "module " + name + ": cannot start loading it: " + e.what();
         done.post([result, self, generation, this] {
             if (self.lock() && generation == generation_) finish(*result);
