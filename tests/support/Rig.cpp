@@ -56,11 +56,19 @@ void Rig::ticks(int n) {
     for (int i = 0; i < n; ++i) stage.tick();
 }
 
-void clickMiddle(Stage& stage, const DisplayObject& picture) {
+Point middleOnStage(const Stage& stage, const DisplayObject& picture) {
     const Rect b = picture.localBounds();
-    double sx, sy;
-    picture.toStage().apply((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2, sx, sy);
-    stage.click(sx, sy);
+    Point p{};
+    picture.toStage().apply((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2, p.x, p.y);
+    if (p.x < 0 || p.y < 0 || p.x >= stage.stageWidth || p.y >= stage.stageHeight)
+        throw std::out_of_range("the middle of the picture, (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                                "), lies outside the window");
+    return p;
+}
+
+void clickMiddle(Stage& stage, const DisplayObject& picture) {
+    const Point p = middleOnStage(stage, picture);
+    stage.click(p.x, p.y);
 }
 
 void Rig::clickSlot(int slot) {

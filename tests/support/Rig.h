@@ -9,6 +9,9 @@
 
 namespace zelvo::test {
 
+// The middle of a picture's bounds in stage pixels. Throws when that point lies
+// outside the stage, where no player's pointer can reach.
+Point middleOnStage(const Stage& stage, const DisplayObject& picture);
 // Clicks the middle of a picture's bounds on its stage, where a player would.
 void clickMiddle(Stage& stage, const DisplayObject& picture);
 
