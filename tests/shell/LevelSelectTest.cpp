@@ -70,6 +70,23 @@ TEST(LevelSelect, BothFlagsSetCancelExceptAtTheLeftEnd) {
     EXPECT_DOUBLE_EQ(last(r), 740);
 }
 
+TEST(LevelSelect, APressReleasedOverATileOpensNothing) {
+    ShellRig r;
+    r.toLevelSelect();
+    const Point first = middleOnStage(r.stage, *r.shell->tiles()[0]);
+    const Point second = middleOnStage(r.stage, *r.shell->tiles()[1]);
+    const Point background = {400, 60};
+    ASSERT_EQ(r.stage.topmostAt(background.x, background.y), r.shell->_backgroundSp.get());
+    const Point cases[][2] = {{background, first}, {second, first}, {first, second}, {first, background}};
+    for (const auto& [down, up] : cases) {
+        r.stage.pointerDown(down.x, down.y);
+        r.stage.pointerUp(up.x, up.y);
+        r.ticks();
+        EXPECT_FALSE(r.shell->_myLoader && r.shell->_myLoader->loading()) << "pressed at " << down.x << ", " << down.y;
+        EXPECT_EQ(r.shell->stageIn, 0);
+    }
+}
+
 TEST(LevelSelect, ClicksOnTheLockedTilesEightToTwentyTwoDoNothing) {
     ShellRig r;
     r.toLevelSelect();
