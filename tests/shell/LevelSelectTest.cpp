@@ -1,5 +1,8 @@
-// Scrolling the row of tiles with the arrows.
+// The level select: the row of tiles scrolled by the arrows, clicks on the
+// tiles, and the lantern that plays while a level loads.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "support/ShellRig.h"
 
@@ -85,6 +88,25 @@ TEST(LevelSelect, APressReleasedOverATileOpensNothing) {
         EXPECT_FALSE(r.shell->_myLoader && r.shell->_myLoader->loading()) << "pressed at " << down.x << ", " << down.y;
         EXPECT_EQ(r.shell->stageIn, 0);
     }
+}
+
+TEST(LevelSelect, WhileALevelLoadsTheLanternPlaysRoundFromItsLastFrameToItsFirst) {
+    ShellRig r;
+    r.toLevelSelect();
+    r.clickOn(*r.shell->tiles()[0]);
+    const MovieClip& lantern = *r.shell->_mload;
+    const int frames = lantern.totalFrames();
+    ASSERT_GT(frames, 1);
+    // Ticks without completions: a load that has not yet come back.
+    std::vector<int> seen = {lantern.currentFrame()};
+    for (int t = 0; t < 2 * frames; ++t) {
+        r.stage.tick();
+        seen.push_back(lantern.currentFrame());
+    }
+    std::vector<int> expected;
+    for (int t = 0; t <= 2 * frames; ++t) expected.push_back(t % frames + 1);
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(r.waitForLoad());
 }
 
 TEST(LevelSelect, ClicksOnTheLockedTilesEightToTwentyTwoDoNothing) {
