@@ -15,7 +15,7 @@ const LevelData& levelData(int n) {
     return *all[n - 1];
 }
 
-std::shared_ptr<const SymbolLibrary> plainSymbols(const LevelData& data) {
+std::string plainSymbolTable(const LevelData& data) {
     std::ostringstream t;
     std::set<std::string> bodies;
     for (const auto& p : data.polygons) {
@@ -36,7 +36,11 @@ std::shared_ptr<const SymbolLibrary> plainSymbols(const LevelData& data) {
          "child movOgoh1 Figure 40 40\n";
     t << "symbol Figure 0 0 200 300\nframes 1-7 -\nscript 1 stop\nlabel lv2 2\nlabel lv3 3\nlabel lv4 4\n"
          "label lv5 5\nlabel lv6 6\nlabel full 7\n";
-    auto loaded = SymbolLibrary::parse("plain", "symbols.txt", t.str());
+    return t.str();
+}
+
+std::shared_ptr<const SymbolLibrary> plainSymbols(const LevelData& data) {
+    auto loaded = SymbolLibrary::parse("plain", "symbols.txt", plainSymbolTable(data));
     if (!loaded.library) throw std::runtime_error(loaded.error);
     return loaded.library;
 }

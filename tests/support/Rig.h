@@ -19,8 +19,9 @@ void clickMiddle(Stage& stage, const DisplayObject& picture);
 const LevelData& levelData(int n);
 
 // A symbol table with the level's names, bounds and labels but no pictures, so
-// that rules are tested apart from the art.
+// that rules are tested apart from the art; and the text it is read from.
 std::shared_ptr<const SymbolLibrary> plainSymbols(const LevelData& data);
+std::string plainSymbolTable(const LevelData& data);
 // The real pictures the build copies beside the executables.
 std::shared_ptr<const SymbolLibrary> realSymbols(const std::string& folder);
 
