@@ -121,8 +121,8 @@ TEST(Removal, AClickThroughTheClearPartOfTheLeavesTakesTheBlockBehindThem) {
         for (double x = std::max(b.x0, 0.0) + 1; x < std::min(b.x1, r.stage.stageWidth); x += 2)
             for (std::size_t k = 0; k < r.level->running._box.size(); ++k) {
                 const auto& slot = r.level->running._box[k];
-                if (!slot.present || !r.level->data().slots[k].removable || r.stage.topmostAt(x, y) != slot.sprite.get())
-                    continue;
+                const bool removable = slot.present && r.level->data().slots[k].removable;
+                if (!removable || r.stage.topmostAt(x, y) != slot.sprite.get()) continue;
                 r.stage.click(x, y);
                 EXPECT_FALSE(r.level->conBox(static_cast<int>(k) + 1)) << "slot " << k + 1 << " at " << x << ", " << y;
                 return;

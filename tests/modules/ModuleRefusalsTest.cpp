@@ -179,7 +179,8 @@ struct Segments {
         for (const Elf64_Phdr& p : all) {
             const std::uint64_t end = p.p_offset + p.p_filesz;
             if (p.p_type == PT_LOAD && (!lastLoad || p.p_offset > lastLoad->p_offset)) lastLoad = p;
-            if (p.p_type == PT_DYNAMIC || p.p_type == PT_GNU_RELRO) dynamicAndRelroEnd = std::max(dynamicAndRelroEnd, end);
+            if (p.p_type == PT_DYNAMIC || p.p_type == PT_GNU_RELRO)
+                dynamicAndRelroEnd = std::max(dynamicAndRelroEnd, end);
         }
     }
     std::optional<Elf64_Phdr> lastLoad;
