@@ -124,7 +124,8 @@ TEST(Level1Data, NamedSpans) {
         {5, 12, 333, 483},
     };
     for (const auto& c : cases) {
-        const Body& b = bodyOfSlot(stageBodies(level(), c.stage), c.slot);
+        const auto all = stageBodies(level(), c.stage);
+        const Body& b = bodyOfSlot(all, c.slot);
         EXPECT_DOUBLE_EQ(b.left(), c.x0) << "stage " << c.stage << " slot " << c.slot;
         EXPECT_DOUBLE_EQ(b.right(), c.x1) << "stage " << c.stage << " slot " << c.slot;
     }
