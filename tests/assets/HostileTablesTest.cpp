@@ -1,5 +1,6 @@
 // Tables written to hurt: each is refused, quickly and in little memory, with a
-// message that names the file and the limit or the culprit, and quotes little.
+// message that names the file and the limit or the culprit, and quotes little;
+// a table that keeps within every limit loads.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -89,6 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"VeryLongAction", "symbol a 0 0 1 1\nframes 1 -\nscript 1 " + repeat("jump ", 40000) + "\n",
                 "unknown script action"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HostileTables, TablesUpToTheLimitsLoad) {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"one symbol at the limit of its frames", "symbol a 0 0 1 1\nframes 1-10000 -\n"},
+        {"more frames in all than one symbol may have", manyChains(20, 600)},
+        {"frames in all at their limit", manyChains(10, 10000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto loaded = SymbolLibrary::parse("somewhere", "symbols.txt", c.text);
+        EXPECT_NE(loaded.library, nullptr) << loaded.error;
+    }
+}
 
 TEST(FrameScripts, AJumpIsTakenAfterTheScriptsOfItsFrameAndRunsTheScriptsWhereItLands) {
     // Frame 1 jumps to 3 and then asks to play; frame 3 stops.

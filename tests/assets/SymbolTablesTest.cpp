@@ -131,10 +131,37 @@ TEST(BrokenPictures, AnUnreadableSvgNamesTheFileAndTheSymbol) {
     EXPECT_NE(loaded.error.find("bad.svg"), std::string::npos) << loaded.error;
 }
 
-TEST(BrokenPictures, ALevelMissingASymbolOrWithATooSmallPictureIsNamed) {
+TEST(BrokenPictures, ALevelMissingASymbolIsNamed) {
     auto plain = SymbolLibrary::parse("p", "symbols.txt", "symbol kotak1Sprite -1 -1 20 20\nframes 1 -\n");
     std::string why = Level::problems(level1Data(), *plain.library);
     EXPECT_NE(why.find("introBgSprite"), std::string::npos) << why;
+}
+
+TEST(BrokenPictures, ABodysPictureThatDoesNotCoverItsPolygonIsNamed) {
+    // The long plank's polygon is 150 x 35; its picture reaches 1 px past it.
+    const std::string fits = "symbol kotak4Sprite -1 -1 151 36\n";
+    const struct {
+        const char* what;
+        const char* bounds;
+    } cases[] = {
+        {"too narrow", "symbol kotak4Sprite -1 -1 149 36\n"},
+        {"too short", "symbol kotak4Sprite -1 -1 151 34\n"},
+        {"starting right of the polygon", "symbol kotak4Sprite 1 -1 151 36\n"},
+        {"starting below the polygon", "symbol kotak4Sprite -1 1 151 36\n"},
+    };
+    const std::string table = plainSymbolTable(level1Data());
+    const std::size_t at = table.find(fits);
+    ASSERT_NE(at, std::string::npos);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string changed = std::string(table).replace(at, fits.size(), c.bounds);
+        const auto loaded = SymbolLibrary::parse("p", "symbols.txt", changed);
+        ASSERT_NE(loaded.library, nullptr) << loaded.error;
+        const std::string why = Level::problems(level1Data(), *loaded.library);
+        EXPECT_NE(why.find("kotak4Sprite"), std::string::npos) << why;
+        EXPECT_NE(why.find("150 x 35"), std::string::npos) << why;
+    }
+    EXPECT_EQ(Level::problems(level1Data(), *plainSymbols(level1Data())), "") << "as it fits";
 }
 
 }  // namespace

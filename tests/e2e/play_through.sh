@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real game in a virtual X display of its own, plays it with the mouse
 # as a player would (Play, level one's tile, Start, a block, Options, Quit), checks
-# on each screen a picture that only that screen shows there, and that Quit ends
-# the game with code 0.
+# on each screen a picture that only that screen shows there, that a screen hidden
+# and shown again is drawn again, and that Quit ends the game with code 0.
 # Usage: play_through.sh <folder of zelvo-game>
 set -euo pipefail
 game="$(cd "$1" && pwd)/zelvo-game"
@@ -70,6 +70,13 @@ click 400 255             # Play
 expect select "the orange left arrow" 8x8+70+346 190 97 68
 click 90 240              # level one's tile; the module loads
 expect title "level one's orange Start button" 12x8+70+255 215 85 45
+# Hidden and shown again, the window has lost what it showed: the game, though
+# nothing on its screen moves, must draw it again.
+window="$(xdotool search --pid "$pid" --name '^Zelvo$' | head -n 1)"
+[ -n "$window" ] || { echo "the game's window is not to be found"; exit 1; }
+xdotool windowunmap --sync "$window"
+xdotool windowmap --sync "$window"
+expect title-shown-again "level one's orange Start button" 12x8+70+255 215 85 45
 click 150 260             # Start
 expect stage "the heads-up removals-left panel" 10x8+660+40 111 62 44
 expect stage "the Reset button" 8x6+668+450 95 89 116

@@ -58,6 +58,20 @@ TEST(Menus, GalleryClickedTwiceShowsOneScrollAndOneClose) {
     EXPECT_NE(figure(r).currentLabel(), "full") << "before the ending the figure is left alone";
 }
 
+TEST(Menus, APressOnOneButtonOrTheBackgroundReleasedOverAnotherButtonDoesNothing) {
+    Rig r(level1Data());
+    const Point background = {700, 50};  // no button there
+    const auto start = middleOnStage(r.stage, *r.level->_startBtn);
+    const auto gallery = middleOnStage(r.stage, *r.level->_galeryBtn);
+    const Point cases[][2] = {{background, start}, {gallery, start}, {start, gallery}, {background, gallery}};
+    for (const auto& [down, up] : cases) {
+        r.stage.pointerDown(down.x, down.y);
+        r.stage.pointerUp(up.x, up.y);
+        EXPECT_EQ(display(*r.level), kTitleMenu) << "pressed at " << down.x << ", " << down.y;
+        EXPECT_EQ(r.level->state(), LevelState::TitleMenu);
+    }
+}
+
 TEST(Menus, CloseTakesTheGalleryAwayAndItOpensAgain) {
     Rig r(level1Data());
     r.clickOn(*r.level->_galeryBtn);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "levels/Levels.h"
 #include "support/Shortcuts.h"
@@ -26,18 +27,25 @@ struct Playing : Rig {
     }
 };
 
-// Clicks the first point, on a 2 px grid, at which the picture is the topmost
-// thing under the pointer, so the click really lands on it. False when none is.
-bool clickWhereTopmost(Rig& r, const DisplayObject& picture) {
+// The first point, on a 2 px grid, at which the picture is the topmost thing
+// under the pointer, so that a press or a click there really lands on it.
+std::optional<Point> whereTopmost(Rig& r, const DisplayObject& picture) {
     const Rect b = picture.boundsOnStage();
     for (double y = std::max(b.y0, 0.0) + 1; y < std::min(b.y1, r.stage.stageHeight); y += 2)
         for (double x = std::max(b.x0, 0.0) + 1; x < std::min(b.x1, r.stage.stageWidth); x += 2)
-            if (r.stage.topmostAt(x, y) == &picture) {
-                r.stage.click(x, y);
-                return true;
-            }
-    return false;
+            if (r.stage.topmostAt(x, y) == &picture) return Point{x, y};
+    return std::nullopt;
 }
+
+// False when the picture is nowhere the topmost.
+bool clickWhereTopmost(Rig& r, const DisplayObject& picture) {
+    const auto p = whereTopmost(r, picture);
+    if (p) r.stage.click(p->x, p->y);
+    return p.has_value();
+}
+
+// Stage one of this level has a block whose picture shows through the leaves.
+constexpr int kLevelWithABlockBehindTheLeaves = 1;
 
 std::vector<bool> presence(const Rig& r) {
     std::vector<bool> out;
@@ -71,6 +79,65 @@ TEST(Removal, AfterARemovalClicksAreDroppedUntilTheFifteenthTickHasRun) {
     r.clickSlot(12);
     EXPECT_FALSE(r.level->conBox(12));
     EXPECT_EQ(r.level->running._jumlahBox, 4);
+}
+
+// A click is a press and a release on one picture: a press on one that is
+// released over another does nothing to either.
+TEST(Removal, APressReleasedOverAnotherPictureTakesNoBlockAndResetsNothing) {
+    Playing r;
+    r.clickSlot(2);
+    r.ticks(15);
+    ASSERT_FALSE(r.level->_klik);
+    const auto before = presence(r);
+    auto block = [&](int slot) { return r.level->running._box[slot - 1].sprite.get(); };
+    const struct {
+        const char* what;
+        const DisplayObject* pressed;
+        const DisplayObject* released;
+    } cases[] = {
+        {"background, then a block", r.level->running._bgSprite.get(), block(12)},
+        {"a block, then another", block(13), block(12)},
+        {"a block, then Reset", block(12), r.level->running._btnReset.get()},
+        {"Reset, then a block", r.level->running._btnReset.get(), block(12)},
+        {"Reset, then background", r.level->running._btnReset.get(), r.level->running._bgSprite.get()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto down = whereTopmost(r, *c.pressed), up = whereTopmost(r, *c.released);
+        ASSERT_TRUE(down && up);
+        r.stage.pointerDown(down->x, down->y);
+        r.stage.pointerUp(up->x, up->y);
+        ASSERT_EQ(presence(r), before) << "slot 2 stays gone: no reset";
+        EXPECT_EQ(r.level->running._jumlahBox, 5);
+        EXPECT_FALSE(r.level->_klik);
+    }
+}
+
+TEST(Removal, AClickThroughTheClearPartOfTheLeavesTakesTheBlockBehindThem) {
+    Playing r(kLevelWithABlockBehindTheLeaves);
+    const MovieClip& leaves = *r.level->running._daunSprite;
+    const Rect b = leaves.boundsOnStage();
+    for (double y = std::max(b.y0, 0.0) + 1; y < std::min(b.y1, r.stage.stageHeight); y += 2)
+        for (double x = std::max(b.x0, 0.0) + 1; x < std::min(b.x1, r.stage.stageWidth); x += 2)
+            for (std::size_t k = 0; k < r.level->running._box.size(); ++k) {
+                const auto& slot = r.level->running._box[k];
+                const bool removable = slot.present && r.level->data().slots[k].removable;
+                if (!removable || r.stage.topmostAt(x, y) != slot.sprite.get()) continue;
+                r.stage.click(x, y);
+                EXPECT_FALSE(r.level->conBox(static_cast<int>(k) + 1)) << "slot " << k + 1 << " at " << x << ", " << y;
+                return;
+            }
+    FAIL() << "no block shows through the leaves";
+}
+
+TEST(Removal, TheRigRefusesToClickAPictureWhoseMiddleIsOutsideTheWindow) {
+    Playing r;
+    MovieClip& block = *r.level->running._box[1].sprite;
+    block.x = r.stage.stageWidth - 5;
+    EXPECT_THROW(r.clickSlot(2), std::out_of_range);
+    block.x = -60;
+    EXPECT_THROW(r.clickSlot(2), std::out_of_range);
+    EXPECT_TRUE(r.level->conBox(2));
 }
 
 TEST(Removal, ALostStageTakesNoRemoval) {

@@ -1,6 +1,7 @@
 // How the physics layer steps, rests and wakes a pile, and forgets what it held.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/events/TickClock.h"
@@ -67,14 +68,31 @@ TEST(Resting, AnEmptiedWorldForgetsWhatItHeld) {
     World fresh;
     const auto a = fill(fresh);
     World used;
+    // Bodies made and taken away in an order other than the fill's, so that
+    // Box2D's pool of proxies comes out shuffled.
     for (int round = 0; round < 3; ++round) {
-        for (int i = 0; i < 5 + round; ++i) used.box(float(i) * 1.7f - 4, 7, 1, 1 + 0.3f * float(i));
+        std::vector<b2Body*> made;
+        for (int i = 0; i < 5 + round; ++i) made.push_back(used.box(float(i) * 1.7f - 4, 7, 1, 1 + 0.3f * float(i)));
+        for (int i = 0; i < 20; ++i) used.step();
+        for (std::size_t i = 1; i < made.size(); i += 2) used.w.destroyBody(made[i]);
+        for (int i = 0; i < 3; ++i) used.box(float(i) * 2.1f - 3, 2, 1.2f, 1);
         for (int i = 0; i < 20; ++i) used.step();
         while (used.w.bodyCount() > 0) used.w.destroyBody(used.w.box2d().GetBodyList());
     }
     used.floor = used.box(-10, 10, 40, 2, false);
     const auto b = fill(used);
-    for (int i = 0; i < 90; ++i) {
+    // Contacts are solved in the order the world lists them.
+    auto contactOrder = [](World& s, const std::vector<b2Body*>& v) {
+        std::vector<std::pair<long, long>> out;
+        auto index = [&](b2Body* b) { return b == s.floor ? -1L : std::find(v.begin(), v.end(), b) - v.begin(); };
+        for (b2Contact* c = s.w.box2d().GetContactList(); c; c = c->GetNext())
+            out.push_back({index(c->GetFixtureA()->GetBody()), index(c->GetFixtureB()->GetBody())});
+        return out;
+    };
+    fresh.step();
+    used.step();
+    EXPECT_EQ(contactOrder(fresh, a), contactOrder(used, b));
+    for (int i = 1; i < 90; ++i) {
         fresh.step();
         used.step();
     }

@@ -128,7 +128,7 @@ TEST(Renderer, AFrameIsDrawnAgainOnlyWhenItWouldLookDifferent) {
     add(stage, "red");
     auto block = add(stage, "block", 100, 100);
     auto text = std::make_shared<TextField>();
-    text->text = "5";
+    text->text = "45";
     stage.addChild(text);
     Offscreen screen;
     Renderer& r = screen.renderer();
@@ -138,10 +138,12 @@ TEST(Renderer, AFrameIsDrawnAgainOnlyWhenItWouldLookDifferent) {
         const char* what;
         std::function<void()> make;
     } changes[] = {
-        {"a move", [&] { block->x += 1; }},
+        {"a move sideways", [&] { block->x += 1; }},
+        {"a move down", [&] { block->y += 1; }},
         {"a turn", [&] { block->rotation = 0.01; }},
         {"a frame with another picture", [&] { block->gotoAndStop(2); }},
         {"a hidden picture", [&] { block->visible = false; }},
+        {"a new text of the same size", [&] { text->text = "54"; }},
         {"a new text", [&] { text->text = "4"; }},
         {"a new colour of text", [&] { text->defaultTextFormat.color = 0xffffff; }},
         {"a removed text", [&] { stage.removeChild(text.get()); }},

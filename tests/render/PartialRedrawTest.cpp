@@ -29,15 +29,16 @@ TEST_P(PartialRedraw, OfAFallingStageLooksAsAWholeRedrawDoes) {
         if (s.slot && r.level->running._box.at(static_cast<std::size_t>(s.slot - 1)).sprite) r.clickSlot(s.slot);
         for (int t = 0; t < s.ticks; ++t) {
             r.ticks();
-            if (!kept.renderer().drawIfChanged(r.stage)) continue;
+            // A frame left out is compared too: what the window kept must be this frame.
+            const bool drew = kept.renderer().drawIfChanged(r.stage);
             whole.draw(r.stage);
-            const long long redrawn = kept.renderer().lastRedrawnPixels();
-            if (redrawn < kWindowPixels) ++partial;
+            const long long redrawn = drew ? kept.renderer().lastRedrawnPixels() : 0;
+            if (drew && redrawn < kWindowPixels) ++partial;
             const Image a = kept.frame(), b = whole.frame();
             std::size_t differ = 0;
             for (std::size_t i = 0; i < a.pixels.size(); ++i) differ += a.pixels[i] != b.pixels[i];
-            ASSERT_EQ(differ, 0u) << "after slot " << s.slot << ", tick " << t << ", redrawn " << redrawn
-                                  << " pixels";
+            ASSERT_EQ(differ, 0u) << "after slot " << s.slot << ", tick " << t << ", "
+                                  << (drew ? "redrawn " + std::to_string(redrawn) + " pixels" : "not drawn");
         }
     }
     EXPECT_GT(partial, 10) << "frames redrawn in part";

@@ -3,7 +3,8 @@
 // picture, a wrong registration point or a text in the wrong place. Together
 // the references are a contact sheet of every screen: for each level its title
 // menu, gallery, first stage, a loss, a reveal and its ending; for the shell
-// its home screen, level select, options overlay and a failed load.
+// its home screen, level select (also as Stage select brings it back), options
+// overlay and a failed load.
 //
 // ZELVO_UPDATE_REFERENCES=1 writes the references instead of comparing; look
 // at them before committing. A failed comparison writes the frame drawn to
@@ -153,6 +154,18 @@ TEST(ShellScreens, LevelSelectShowsTheFirstTilesAndTheArrows) {
     r.toLevelSelect();
     r.ticks();
     expectLooksLikeReference("shell-level-select", r.stage);
+}
+
+TEST(ShellScreens, LevelSelectAfterStageSelectLooksAsTheFirstTime) {
+    ShellRig r;
+    r.toLevelSelect();
+    r.openLevel(1);
+    r.clickOn(*r.level()->_startBtn);
+    r.ticks(5);
+    r.clickOn(*r.shell->_btnOption);
+    r.clickOn(*r.shell->_btnBack);
+    r.ticks();
+    expectLooksLikeReference("shell-level-select-again", r.stage);
 }
 
 TEST(ShellScreens, OverlayLiesOverTheRunningLevel) {

@@ -1,5 +1,8 @@
-// Scrolling the row of tiles with the arrows.
+// The level select: the row of tiles scrolled by the arrows, clicks on the
+// tiles, and the lantern that plays while a level loads.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "support/ShellRig.h"
 
@@ -68,6 +71,42 @@ TEST(LevelSelect, BothFlagsSetCancelExceptAtTheLeftEnd) {
     EXPECT_DOUBLE_EQ(last(r), 740) << "from the end only the right move applies, once";
     r.ticks(3);
     EXPECT_DOUBLE_EQ(last(r), 740);
+}
+
+TEST(LevelSelect, APressReleasedOverATileOpensNothing) {
+    ShellRig r;
+    r.toLevelSelect();
+    const Point first = middleOnStage(r.stage, *r.shell->tiles()[0]);
+    const Point second = middleOnStage(r.stage, *r.shell->tiles()[1]);
+    const Point background = {400, 60};
+    ASSERT_EQ(r.stage.topmostAt(background.x, background.y), r.shell->_backgroundSp.get());
+    const Point cases[][2] = {{background, first}, {second, first}, {first, second}, {first, background}};
+    for (const auto& [down, up] : cases) {
+        r.stage.pointerDown(down.x, down.y);
+        r.stage.pointerUp(up.x, up.y);
+        r.ticks();
+        EXPECT_FALSE(r.shell->_myLoader && r.shell->_myLoader->loading()) << "pressed at " << down.x << ", " << down.y;
+        EXPECT_EQ(r.shell->stageIn, 0);
+    }
+}
+
+TEST(LevelSelect, WhileALevelLoadsTheLanternPlaysRoundFromItsLastFrameToItsFirst) {
+    ShellRig r;
+    r.toLevelSelect();
+    r.clickOn(*r.shell->tiles()[0]);
+    const MovieClip& lantern = *r.shell->_mload;
+    const int frames = lantern.totalFrames();
+    ASSERT_GT(frames, 1);
+    // Ticks without completions: a load that has not yet come back.
+    std::vector<int> seen = {lantern.currentFrame()};
+    for (int t = 0; t < 2 * frames; ++t) {
+        r.stage.tick();
+        seen.push_back(lantern.currentFrame());
+    }
+    std::vector<int> expected;
+    for (int t = 0; t <= 2 * frames; ++t) expected.push_back(t % frames + 1);
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(r.waitForLoad());
 }
 
 TEST(LevelSelect, ClicksOnTheLockedTilesEightToTwentyTwoDoNothing) {

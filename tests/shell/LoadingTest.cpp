@@ -4,7 +4,6 @@
 #include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
-#include <glib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include <type_traits>
 
 #include "platform/modules/ModuleApi.h"
+#include "support/ModuleDigest.h"
 #include "support/ShellRig.h"
 
 namespace zelvo::test {
@@ -283,21 +283,6 @@ TEST_P(FailedLoads, ShowTheModuleAndTheReasonAndTheWayBackWorks) {
     r.clickOn(*r.shell->tiles()[1]);
     EXPECT_TRUE(r.waitForLoad());
     EXPECT_EQ(r.shell->stageIn, 2);
-}
-
-std::string digestOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    gchar* hex = g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()),
-                                             bytes.size());
-    std::string digest = hex;
-    g_free(hex);
-    return digest;
-}
-
-// Records the module's digest as the build does, so that only the fault under test is left to be found.
-void recordDigest(const fs::path& dir) {
-    std::ofstream(dir / "Zelvo1.sha256") << digestOf(dir / "Zelvo1.so") << "  Zelvo1.so\n";
 }
 
 void copyAssets(const fs::path& to) {

@@ -1,5 +1,8 @@
-// The shell from its start to the level select.
+// The shell from its start to the level select, and back to it from a level.
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
 
 #include "support/ShellRig.h"
 
@@ -56,6 +59,46 @@ TEST(Startup, PlayLeavesTheBackgroundUnderTheLevelSelectAndTheIntroAtTheBottom) 
     EXPECT_DOUBLE_EQ(r.shell->_btnRight->rotation, 180);
     EXPECT_DOUBLE_EQ(r.shell->_btnRight->x, 700);
     EXPECT_DOUBLE_EQ(r.shell->_btnLeft->y, 350);
+}
+
+struct Shown {
+    std::string what;
+    double x, y, rotation;
+    int frame;
+    bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Shown& s) {
+    return os << s.what << " (" << s.x << ", " << s.y << ") turned " << s.rotation << ", frame " << s.frame;
+}
+
+// The shell's display, bottom to top.
+std::vector<Shown> display(const main& shell) {
+    std::vector<Shown> out;
+    for (const auto& c : shell.children()) {
+        const auto* clip = dynamic_cast<const MovieClip*>(c.get());
+        out.push_back({clip ? clip->symbolName() : "(not a picture)", c->x, c->y, c->rotation,
+                       clip ? clip->currentFrame() : 0});
+    }
+    return out;
+}
+
+TEST(Startup, StageSelectBringsBackTheLevelSelectAsPlayFirstShowedIt) {
+    ShellRig r;
+    r.toLevelSelect();
+    r.ticks();
+    const auto first = display(*r.shell);
+    ASSERT_GE(first.size(), 2u);
+    ASSERT_EQ(first[1].what, "BackgroundSp") << "directly above the intro";
+    r.openLevel(1);
+    r.clickOn(*r.level()->_startBtn);
+    r.ticks(5);
+    r.clickOn(*r.shell->_btnOption);
+    r.clickOn(*r.shell->_btnBack);
+    r.ticks();
+    EXPECT_EQ(display(*r.shell), first);
+    for (const MovieClip* left : {r.shell->_btnOption.get(), r.shell->_btnBack.get(), r.shell->_btnClose.get()})
+        EXPECT_FALSE(left && r.shell->holds(left)) << "no button of the level or its overlay stays";
 }
 
 struct QuitFrom {

@@ -1,5 +1,7 @@
 #include "support/Play.h"
 
+#include <stdexcept>
+
 namespace zelvo::test {
 
 Outcome play(Rig& r, const std::vector<Click>& clicks, int tickLimit, const std::function<void(int)>& afterTick) {
@@ -8,7 +10,11 @@ Outcome play(Rig& r, const std::vector<Click>& clicks, int tickLimit, const std:
     for (int t = 0; t < tickLimit; ++t) {
         while (next < clicks.size() && clicks[next].tick <= t) {
             const int before = r.level->running._jumlahBox;
-            if (r.level->conBox(clicks[next].slot)) r.clickSlot(clicks[next].slot);
+            try {
+                if (r.level->conBox(clicks[next].slot)) r.clickSlot(clicks[next].slot);
+            } catch (const std::out_of_range&) {
+                // The block has left the window: no player can make that click.
+            }
             out.removed += r.level->running._jumlahBox < before;
             ++next;
         }

@@ -21,7 +21,8 @@ struct Outcome {
 };
 
 // Clicks in order at their ticks, then plays on until the reveal, a loss or
-// the tick limit; afterTick, when given, sees the rig after every tick.
+// the tick limit; afterTick, when given, sees the rig after every tick. A click
+// on a block whose middle lies outside the window is not made.
 Outcome play(Rig& r, const std::vector<Click>& clicks, int tickLimit = 900,
              const std::function<void(int tick)>& afterTick = {});
 

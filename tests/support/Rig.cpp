@@ -15,7 +15,7 @@ const LevelData& levelData(int n) {
     return *all[n - 1];
 }
 
-std::shared_ptr<const SymbolLibrary> plainSymbols(const LevelData& data) {
+std::string plainSymbolTable(const LevelData& data) {
     std::ostringstream t;
     std::set<std::string> bodies;
     for (const auto& p : data.polygons) {
@@ -36,7 +36,11 @@ std::shared_ptr<const SymbolLibrary> plainSymbols(const LevelData& data) {
          "child movOgoh1 Figure 40 40\n";
     t << "symbol Figure 0 0 200 300\nframes 1-7 -\nscript 1 stop\nlabel lv2 2\nlabel lv3 3\nlabel lv4 4\n"
          "label lv5 5\nlabel lv6 6\nlabel full 7\n";
-    auto loaded = SymbolLibrary::parse("plain", "symbols.txt", t.str());
+    return t.str();
+}
+
+std::shared_ptr<const SymbolLibrary> plainSymbols(const LevelData& data) {
+    auto loaded = SymbolLibrary::parse("plain", "symbols.txt", plainSymbolTable(data));
     if (!loaded.library) throw std::runtime_error(loaded.error);
     return loaded.library;
 }
@@ -56,11 +60,19 @@ void Rig::ticks(int n) {
     for (int i = 0; i < n; ++i) stage.tick();
 }
 
-void clickMiddle(Stage& stage, const DisplayObject& picture) {
+Point middleOnStage(const Stage& stage, const DisplayObject& picture) {
     const Rect b = picture.localBounds();
-    double sx, sy;
-    picture.toStage().apply((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2, sx, sy);
-    stage.click(sx, sy);
+    Point p{};
+    picture.toStage().apply((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2, p.x, p.y);
+    if (p.x < 0 || p.y < 0 || p.x >= stage.stageWidth || p.y >= stage.stageHeight)
+        throw std::out_of_range("the middle of the picture, (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                                "), lies outside the window");
+    return p;
+}
+
+void clickMiddle(Stage& stage, const DisplayObject& picture) {
+    const Point p = middleOnStage(stage, picture);
+    stage.click(p.x, p.y);
 }
 
 void Rig::clickSlot(int slot) {

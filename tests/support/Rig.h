@@ -9,6 +9,9 @@
 
 namespace zelvo::test {
 
+// The middle of a picture's bounds in stage pixels. Throws when that point lies
+// outside the stage, where no player's pointer can reach.
+Point middleOnStage(const Stage& stage, const DisplayObject& picture);
 // Clicks the middle of a picture's bounds on its stage, where a player would.
 void clickMiddle(Stage& stage, const DisplayObject& picture);
 
@@ -16,8 +19,9 @@ void clickMiddle(Stage& stage, const DisplayObject& picture);
 const LevelData& levelData(int n);
 
 // A symbol table with the level's names, bounds and labels but no pictures, so
-// that rules are tested apart from the art.
+// that rules are tested apart from the art; and the text it is read from.
 std::shared_ptr<const SymbolLibrary> plainSymbols(const LevelData& data);
+std::string plainSymbolTable(const LevelData& data);
 // The real pictures the build copies beside the executables.
 std::shared_ptr<const SymbolLibrary> realSymbols(const std::string& folder);
 
