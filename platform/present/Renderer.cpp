@@ -50,9 +50,6 @@ bool coversWindow(const Bitmap& bmp, const Affine& m, int width, int height) {
     return x <= 0 && y <= 0 && x + static_cast<int>(r.w) >= width && y + static_cast<int>(r.h) >= height;
 }
 
-// Whole pixels beyond a drawn rectangle that smoothing or rounding may still touch.
-constexpr int kBleed = 2;
-
 // SDL's software rotation blends only between pixels of the picture, so a turned
 // picture would end in a hard, stair-stepped edge: a clear border lets that edge
 // fade out over a pixel. The border takes the colour of the edge beside it, so
@@ -73,6 +70,9 @@ std::vector<std::uint32_t> withClearBorder(const std::vector<std::uint32_t>& pix
         }
     return out;
 }
+
+// Whole pixels beyond a drawn rectangle that smoothing or rounding may still touch.
+constexpr int kBleed = 2;
 // More separate places than this in one frame are redrawn as the one rectangle enclosing them.
 constexpr std::size_t kMaxPlaces = 12;
 
