@@ -50,6 +50,27 @@ bool coversWindow(const Bitmap& bmp, const Affine& m, int width, int height) {
     return x <= 0 && y <= 0 && x + static_cast<int>(r.w) >= width && y + static_cast<int>(r.h) >= height;
 }
 
+// SDL's software rotation blends only between pixels of the picture, so a turned
+// picture would end in a hard, stair-stepped edge: a clear border lets that edge
+// fade out over a pixel. The border takes the colour of the edge beside it, so
+// that the fade does not darken towards black.
+constexpr int kTurnBorder = 1;
+
+std::vector<std::uint32_t> withClearBorder(const std::vector<std::uint32_t>& pixels, int width, int height) {
+    const int w = width + 2 * kTurnBorder, h = height + 2 * kTurnBorder;
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int sx = std::clamp(x - kTurnBorder, 0, width - 1), sy = std::clamp(y - kTurnBorder, 0, height - 1);
+            const std::uint32_t p = pixels[static_cast<std::size_t>(sy) * static_cast<std::size_t>(width) +
+                                           static_cast<std::size_t>(sx)];
+            const bool inside = sx == x - kTurnBorder && sy == y - kTurnBorder;
+            out[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+                inside ? p : p & 0x00ffffffu;
+        }
+    return out;
+}
+
 // Whole pixels beyond a drawn rectangle that smoothing or rounding may still touch.
 constexpr int kBleed = 2;
 // More separate places than this in one frame are redrawn as the one rectangle enclosing them.
@@ -294,8 +315,13 @@ std::optional<std::size_t> Renderer::coveringPicture(WindowSize window) const {
 Renderer::Cached& Renderer::textureOf(const Bitmap& bmp) {
     Cached& c = textures_[bmp.id];
     if (!c.texture) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bmp.pixels().data()),
-                                                            bmp.width, bmp.height, 32, bmp.width * 4,
+        // An opaque picture is a background, copied fast in the target's format and never turned.
+        const int border = bmp.opaque() || bmp.width <= 0 || bmp.height <= 0 ? 0 : kTurnBorder;
+        std::vector<std::uint32_t> bordered;
+        if (border) bordered = withClearBorder(bmp.pixels(), bmp.width, bmp.height);
+        const std::uint32_t* pixels = border ? bordered.data() : bmp.pixels().data();
+        const int w = bmp.width + 2 * border, h = bmp.height + 2 * border;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), w, h, 32, w * 4,
                                                             SDL_PIXELFORMAT_ARGB8888);
         // An opaque picture in the target's own format is copied row by row, not converted pixel by pixel.
         SDL_Surface* source = s;
@@ -310,6 +336,7 @@ Renderer::Cached& Renderer::textureOf(const Bitmap& bmp) {
         c.w = bmp.width;
         c.h = bmp.height;
         c.opaque = bmp.opaque();
+        c.border = border;
         bmp.releasePixels();  // the texture holds them now
     }
     c.lastUsed = frame_;
@@ -318,15 +345,19 @@ Renderer::Cached& Renderer::textureOf(const Bitmap& bmp) {
 
 void Renderer::drawPicture(const Bitmap& bmp, const Affine& m) {
     Cached& c = textureOf(bmp);
-    const SDL_FRect dst = straightRect(bmp, m);
+    SDL_FRect dst = straightRect(bmp, m);
     if (drawnStraight(bmp, m)) {
+        const SDL_Rect picture{c.border, c.border, c.w, c.h};
         SDL_SetTextureBlendMode(c.texture, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyF(renderer_, c.texture, nullptr, &dst);
+        SDL_RenderCopyF(renderer_, c.texture, &picture, &dst);
         return;
     }
+    // The whole texture, border and all: a part of it would be copied out again on every draw.
+    const auto border = static_cast<float>(c.border);
+    dst = {dst.x - border, dst.y - border, dst.w + 2 * border, dst.h + 2 * border};
     // The registration point is the origin of m; the bitmap starts at (x0, y0) from it.
     SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-    SDL_FPoint centre{static_cast<float>(-bmp.x0), static_cast<float>(-bmp.y0)};
+    SDL_FPoint centre{static_cast<float>(-bmp.x0) + border, static_cast<float>(-bmp.y0) + border};
     SDL_RenderCopyExF(renderer_, c.texture, nullptr, &dst, m.degrees(), &centre, SDL_FLIP_NONE);
 }
 

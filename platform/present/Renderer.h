@@ -51,6 +51,7 @@ private:
         std::uint64_t lastUsed = 0;
         int w = 0, h = 0;
         bool opaque = false;
+        int border = 0;  // clear pixels around the picture in the texture, on every side
     };
     // Everything about a text field that changes the pixels it draws: text, colour, size, family, bold,
     // wrapping, width, the height that clips it and the alignment.

@@ -37,12 +37,15 @@ std::shared_ptr<const SymbolLibrary> pictures() {
         std::ofstream(dir + "/block.svg") << rect(40, 40, "#ffffff");
         std::ofstream(dir + "/half.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'>"
                                             "<rect width='20' height='40' fill='#ffffff'/></svg>";
+        std::ofstream(dir + "/rounded.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'>"
+                                               "<rect width='40' height='40' rx='3' fill='#ffffff'/></svg>";
         auto loaded = SymbolLibrary::parse(dir, "symbols.txt",
                                            "symbol red 0 0 800 480\nframes 1 red.svg\n"
                                            "symbol blue 0 0 800 480\nframes 1 blue.svg\n"
                                            "symbol holed 0 0 800 480\nframes 1 holed.svg\n"
                                            "symbol block 0 0 40 40\nframes 1 block.svg\nframes 2 half.svg\n"
-                                           "symbol half 0 0 40 40\nframes 1 half.svg\n");
+                                           "symbol half 0 0 40 40\nframes 1 half.svg\n"
+                                           "symbol rounded 0 0 40 40\nframes 1 rounded.svg\n");
         EXPECT_TRUE(loaded.library) << loaded.error;
         return loaded.library;
     }();
@@ -103,6 +106,45 @@ TEST(Renderer, APictureTurnedTooLittleToMoveACornerByHalfAPixelIsDrawnStraight) 
         SCOPED_TRACE(rotation);
         EXPECT_NE(frameAt(rotation).pixels, straight.pixels);
     }
+}
+
+TEST(Renderer, ATurnedPictureFadesOutOverAPixelAtItsOutline) {
+    // White over black: a pixel the outline crosses shows grey.
+    auto partlyCovered = [](const Image& img) {
+        int n = 0;
+        for (std::uint32_t p : img.pixels) n += (p & 0xff) >= 16 && (p & 0xff) < 240;
+        return n;
+    };
+    constexpr int kOutline = 4 * 40;
+    for (double rotation : {10.0, 30.0, -45.0}) {
+        SCOPED_TRACE(rotation);
+        Stage stage(800, 480);
+        add(stage, "rounded", 100, 100, rotation);
+        Offscreen screen;
+        screen.draw(stage);
+        // A hard edge leaves only the rounded corners grey.
+        EXPECT_GT(partlyCovered(screen.frame()), kOutline * 3 / 4);
+    }
+    {
+        // It turns about its registration point: half a turn lays it over x and y 60 to 100.
+        Stage stage(800, 480);
+        add(stage, "rounded", 100, 100, 180);
+        Offscreen screen;
+        screen.draw(stage);
+        const Image img = screen.frame();
+        for (int x : {58, 102}) EXPECT_EQ(at(img, x, 80), 0u) << "column " << x;
+        for (int x : {61, 98}) EXPECT_EQ(at(img, x, 80), 0xffffffu) << "column " << x;
+    }
+    // Drawn straight it ends exactly where its pixels do: columns 100 to 119 of the half-filled picture.
+    Stage stage(800, 480);
+    add(stage, "half", 100, 100);
+    Offscreen screen;
+    screen.draw(stage);
+    const Image img = screen.frame();
+    for (int x : {99, 120}) EXPECT_EQ(at(img, x, 120), 0u) << "column " << x;
+    for (int x : {100, 119}) EXPECT_EQ(at(img, x, 120), 0xffffffu) << "column " << x;
+    for (int y : {99, 140}) EXPECT_EQ(at(img, 110, y), 0u) << "row " << y;
+    for (int y : {100, 139}) EXPECT_EQ(at(img, 110, y), 0xffffffu) << "row " << y;
 }
 
 TEST(Renderer, APictureDrawnOnceStillTakesThePointerByItsSolidPixelsAndDrawsAgainAlike) {

@@ -2,8 +2,9 @@
 // reference pictures: they catch what rule tests cannot, such as a missing
 // picture, a wrong registration point or a text in the wrong place. Together
 // the references are a contact sheet of every screen: for each level its title
-// menu, gallery, first stage, a loss, a reveal and its ending; for the shell
-// its home screen, level select (also as Stage select brings it back), options
+// menu, gallery, first stage, a loss, a reveal and its ending, under the
+// shell's Options button; for the shell its home screen, level select (also as
+// Stage select brings it back), options
 // overlay and a failed load.
 //
 // ZELVO_UPDATE_REFERENCES=1 writes the references instead of comparing; look
@@ -70,6 +71,16 @@ void expectLooksLikeReference(const std::string& name, const Stage& stage) {
 
 // ---------------------------------------------------------------- a level's screens
 
+// In the game a level is shown under the shell's Options button, which the shell
+// lays over it at (75, 455) as the level appears: each frame shows what stands over it.
+void underTheShellsButtons(Rig& r) {
+    static const std::shared_ptr<const SymbolLibrary> shell = realSymbols("Shell");
+    auto options = MovieClip::createOrBlank(shell, "BtnOption");
+    options->x = 75;
+    options->y = 455;
+    r.stage.addChild(options);
+}
+
 struct LevelScreen {
     const char* name;
     std::function<void(Rig&)> reach;
@@ -121,6 +132,7 @@ class LevelScreens : public ::testing::TestWithParam<LevelCase> {};
 TEST_P(LevelScreens, LookLikeTheirReference) {
     const LevelCase& c = GetParam();
     Rig r(levelData(c.level), realSymbols("Zelvo" + std::to_string(c.level)));
+    underTheShellsButtons(r);
     c.screen->reach(r);
     for (const auto& line : r.trace) EXPECT_EQ(line.rfind("missing symbol", 0), std::string::npos) << line;
     expectLooksLikeReference(levelCaseName(c), r.stage);
@@ -136,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Contact, LevelScreens, ::testing::ValuesIn(levelCases()
 // A fifth of a second into its unrolling the scroll shows paper and its roll, not yet the figure.
 TEST(LevelScreensInMotion, TheGalleryScrollUnrolling) {
     Rig r(levelData(1), realSymbols("Zelvo1"));
+    underTheShellsButtons(r);
     r.clickOn(*r.level->_galeryBtn);
     r.ticks(6);
     expectLooksLikeReference("level1-gallery-unrolling", r.stage);

@@ -17,6 +17,11 @@ namespace {
 // The title banner's middle on screen: over the menu buttons (x 150), clear of the gallery scroll (x 420).
 constexpr double kBannerCentreX = 190;
 
+// The ending is centred on the screen: its registration point stands at screen x 318, and the shell's
+// Options button (x 10 to 140, from y 435) and the menu button (x 630 to 770, y 26 to 74) stand in
+// its corners.
+constexpr double kEndingMiddleX = 400 - 318;
+
 }  // namespace
 
 void writeLevel(Folder& out, const zelvo::LevelData& L) {
@@ -143,9 +148,11 @@ void writeLevel(Folder& out, const zelvo::LevelData& L) {
         svg << duskScene(svg, p, -318, -259, 482, 150, 41u * n, 300, true);
         svg << rect(-318, 150, 800, 71, css(dark(p.silhouette, 0.2)));
         Lcg r{5u * n};
-        // Bursts beside the figure, clear of the heading and of the menu button.
-        const Point bursts[] = {{-270, -110}, {-190, -70}, {200, -150}, {290, -50}, {-300, -30}};
-        for (int i = 0; i < 5; ++i) {
+        const double mx = kEndingMiddleX;
+        // Bursts on both sides of the figure, clear of the heading and of the buttons in the corners.
+        const Point bursts[] = {{mx - 330, -110}, {mx - 250, -50}, {mx - 195, -155},
+                                {mx + 330, -95},  {mx + 250, -40}, {mx + 190, -150}};
+        for (int i = 0; i < 6; ++i) {
             double fx = bursts[i].x, fy = bursts[i].y, fr = r.range(20, 36);
             Rgb fc = i % 2 ? kGold : hex("#ff7a5a");
             std::string d;
@@ -175,14 +182,14 @@ void writeLevel(Folder& out, const zelvo::LevelData& L) {
             svg.defs += inner.substr(da + 6, db - da - 6);
             inner.erase(da, db + 7 - da);
         }
-        svg << "<g transform=\"translate(0 -5) scale(1.15)\">" << inner << "</g>";
-        svg << rect(-200, 174, 400, 36, css(dark(p.silhouette, 0.5)), 18, stroke(css(kGold), 1.5));
+        svg << "<g transform=\"translate(" << num(mx) << " -5) scale(1.15)\">" << inner << "</g>";
+        svg << rect(mx - 200, 174, 400, 36, css(dark(p.silhouette, 0.5)), 18, stroke(css(kGold), 1.5));
         TextStyle st;
         st.edgeWidth = 2;
         st.fill = kGold;
-        svg << label("WELL DONE!", 0, -215, 30, st);
+        svg << label("WELL DONE!", mx, -215, 30, st);
         TextStyle sub;
-        svg << label("THE FIGURE IS COMPLETE", 0, 192, 16, sub);
+        svg << label("THE FIGURE IS COMPLETE", mx, 192, 16, sub);
         still(out, t, "EndingSprite", svg, "ending.svg");
     }
     t.comment("Ending menu buttons at (700, 50): registration point at the centre.");

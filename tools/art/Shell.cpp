@@ -128,7 +128,8 @@ void writeShell(Folder& out) {
     }
     t.comment("Shell buttons: registration point at the centre.");
     stillText(out, t, "BtnPlay", -100, -28, 100, 28, buttonSvg(p, 200, 56, "PLAY", Tone::Warm), "btnPlay.svg");
-    stillText(out, t, "BtnQuit", -100, -28, 100, 28, buttonSvg(p, 200, 56, "QUIT", Tone::Red), "btnQuit.svg");
+    // Narrower than Play: in the level select's bottom right corner it keeps 20 px clear of the window's edge.
+    stillText(out, t, "BtnQuit", -80, -28, 80, 28, buttonSvg(p, 160, 56, "QUIT", Tone::Red), "btnQuit.svg");
     {
         t.comment("Arrow pointing left, centred, 80 x 80; turned by 180 degrees it points right.");
         Svg svg{-40, -40, 40, 40};
