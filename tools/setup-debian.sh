@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev librsvg2-dev libfontconfig-dev
   libgtest-dev libbenchmark-dev
-  fonts-comic-neue
+  fonts-comic-neue fontconfig
   xvfb xauth xdotool imagemagick
 )
 missing=()
