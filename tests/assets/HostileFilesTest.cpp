@@ -8,11 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "platform/present/Renderer.h"
 #include "platform/scene/Symbols.h"
@@ -205,6 +208,26 @@ TEST(HostileFiles, APictureCannotMakeTheGameOpenAnotherFile) {
     const Bitmap* picture = loaded.library->find("a")->pictures[0];
     timed(f, [&] { return picture->pixels().size(); }, took);
     EXPECT_LT(took, std::chrono::seconds(1)) << "drawing it did not wait on the FIFO";
+}
+
+// Checked when its table loaded, the picture is then swapped for a FIFO before it is first drawn.
+TEST(HostileFiles, APictureThatBecameAFifoAfterItsTableLoadedDrawsNothingAndWaitsForNothing) {
+    Folder f("swapped");
+    f.write("symbols.txt", "symbol a 0 0 10 10\nframes 1 a.svg\n");
+    f.write("a.svg", kPicture);
+    auto loaded = SymbolLibrary::load(f.dir.string());
+    ASSERT_NE(loaded.library, nullptr) << loaded.error;
+    fs::remove(f.dir / "a.svg");
+    makeFifo(f.dir / "a.svg");
+    const Bitmap* picture = loaded.library->find("a")->pictures[0];
+    std::chrono::steady_clock::duration took{};
+    ::testing::internal::CaptureStderr();
+    const std::vector<std::uint32_t> pixels = timed(f, [&] { return picture->pixels(); }, took);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_LT(took, std::chrono::seconds(1));
+    EXPECT_EQ(errors, "Zelvo: " + (f.dir / "a.svg").string() + ": it is not a regular file\n");
+    ASSERT_EQ(pixels.size(), 100u);
+    for (std::uint32_t px : pixels) ASSERT_EQ(px, 0u) << "nothing drawn";
 }
 
 }  // namespace
