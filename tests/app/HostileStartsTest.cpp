@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/Programs.h"
@@ -18,7 +20,7 @@ using zelvo::test::runCommand;
 
 struct Copy {
     Copy(const std::string& name, const std::string& program, const std::string& assets)
-        : dir(fs::path(::testing::TempDir()) / name), program(program) {
+        : dir(fs::path(::testing::TempDir()) / (name + "-" + std::to_string(getpid()))), program(program) {
         zelvo::test::copyProgram(dir, program, assets);
     }
     ~Copy() { fs::remove_all(dir); }
@@ -29,43 +31,48 @@ struct Copy {
 // Under the sanitizers, what the libraries keep for the life of the process is no leak of ours (as in
 // the play-through).
 const std::string kRun = std::string("SDL_VIDEODRIVER=dummy LSAN_OPTIONS='suppressions=") + ZELVO_SOURCE_DIR +
-                         "/tests/e2e/lsan.supp:intercept_tls_get_addr=0'";
+                         "/tests/e2e/lsan.supp:intercept_tls_get_addr=0:print_suppressions=0'";
 // The sanitizers' runtime must not insist on standing first: the preload stands before it.
 const std::string kPreload = std::string("LD_PRELOAD='") + ZELVO_REFUSE_THREADS +
                              "' ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\"";
 
-TEST(HostileStarts, WithNoThreadToBeHadTheGameRunsAndEndsWhenAsked) {
-    Copy game("zelvo-game-no-threads", "zelvo-game", "Shell");
-    // SIGTERM after three seconds is the window closed (SDL makes it a quit); an abort is code 134.
-    const auto r = runCommand("cd '" + game.dir.string() + "' && env " + kRun + " " + kPreload +
-                              " timeout --preserve-status -s TERM 3 ./zelvo-game 2>&1 >/dev/null");
-    EXPECT_EQ(r.code, 0) << r.output;
-    EXPECT_EQ(r.output.find("terminate"), std::string::npos) << r.output;
-}
-
-// Runs the copy with descriptors 0 to 2 closed and says, once it has started, where each points and
-// how it ended when asked to: "0 /dev/null", "1 /dev/null", "2 /dev/null", "code 0".
-std::string startedClosed(const Copy& c) {
+// Starts the copy with the environment and redirections given and, once it takes SIGTERM as the window
+// closed (SDL has caught the signal), lets it run half a second (the loop's ticks, each writing the
+// debug line of levels two to seven), says where its descriptors 0 to 2 point, asks it to end and
+// says how it ended: "0 /dev/null", "1 /dev/null", "2 /dev/null", "code 0" when all is well.
+std::string runThenClose(const Copy& c, const std::string& env, const std::string& redirections) {
     const std::string script =
-        "cd '" + c.dir.string() + "' && { env " + kRun + " ./" + c.program +
-        " 0<&- 1>&- 2>&- & pid=$!; "
-        "for i in $(seq 100); do [ \"$(readlink /proc/$pid/fd/2)\" = /dev/null ] && break; sleep 0.1; done; "
-        "sleep 0.5; "  // a few ticks, each writing the debug line of levels two to seven
+        "cd '" + c.dir.string() + "' && { env " + kRun + " " + env + " ./" + c.program + " " + redirections +
+        " & pid=$!; "
+        "for i in $(seq 300); do kill -0 $pid 2>/dev/null || break; "
+        "m=$(sed -n 's/^SigCgt:[[:space:]]*//p' /proc/$pid/status 2>/dev/null); "
+        "[ -n \"$m\" ] && [ $((0x$m & 0x4000)) -ne 0 ] && break; sleep 0.1; done; "
+        "sleep 0.5; "
         "for fd in 0 1 2; do echo \"$fd $(readlink /proc/$pid/fd/$fd)\"; done; "
         "kill -TERM $pid; wait $pid; echo \"code $?\"; }";
     return runCommand(script).output;
+}
+
+TEST(HostileStarts, WithNoThreadToBeHadTheGameRunsAndEndsWhenAsked) {
+    Copy game("zelvo-game-no-threads", "zelvo-game", "Shell");
+    // Without threads the game used to abort (std::system_error): code 134.
+    const std::string ran = runThenClose(game, kPreload, "</dev/null >/dev/null 2>errors.txt");
+    std::ifstream in(game.dir / "errors.txt");
+    const std::string errors((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(ran.find("\ncode 0\n"), std::string::npos) << ran << errors;
+    EXPECT_EQ(errors, "");
 }
 
 const char* const kAllOnNull = "0 /dev/null\n1 /dev/null\n2 /dev/null\ncode 0\n";
 
 TEST(HostileStarts, ALevelStartedWithItsStandardStreamsClosedWritesItsDebugLinesNowhere) {
     Copy level("zelvo-level2-closed", "zelvo-level2", "Zelvo2");
-    EXPECT_EQ(startedClosed(level), kAllOnNull);
+    EXPECT_EQ(runThenClose(level, "", "0<&- 1>&- 2>&-"), kAllOnNull);
 }
 
 TEST(HostileStarts, TheGameStartedWithItsStandardStreamsClosedRunsOnDevNull) {
     Copy game("zelvo-game-closed", "zelvo-game", "Shell");
-    EXPECT_EQ(startedClosed(game), kAllOnNull);
+    EXPECT_EQ(runThenClose(game, "", "0<&- 1>&- 2>&-"), kAllOnNull);
 }
 
 // fontconfig names the file it found when it last looked at the folder; what stands there now is a FIFO.
