@@ -125,8 +125,11 @@ std::string Renderer::fontFileFor(const std::string& family, bool bold) {
 TTF_Font* Renderer::openFont(const std::string& file, int size, std::string& bytes, std::string& why) {
     if (bytes.empty()) {
         why = readWholeFile(file, bytes);
-        if (why.empty() && bytes.empty()) why = "it is empty";
-        if (!why.empty()) return nullptr;
+        if (why.empty() && bytes.empty()) why = "is empty";
+        if (!why.empty()) {
+            why = "it " + why;
+            return nullptr;
+        }
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;  // closes rw, opened or not

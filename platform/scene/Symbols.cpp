@@ -56,8 +56,10 @@ std::string systemError(int number) {
 // and parsed from memory: with no file to start from, a picture can refer to no other file.
 RsvgHandle* openPicture(const std::string& path, std::string& why) {
     std::string bytes;
-    why = readWholeFile(path, bytes);
-    if (!why.empty()) return nullptr;
+    if (std::string unread = readWholeFile(path, bytes); !unread.empty()) {
+        why = "it " + unread;
+        return nullptr;
+    }
     GError* err = nullptr;
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &err);
@@ -223,17 +225,16 @@ std::string readWholeFile(const std::string& path, std::string& bytes) {
     bytes.clear();
     // Never waits: a FIFO opens at once (and is then refused), and no descriptor leaks into a child.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return systemError(errno);
+    if (fd < 0) return errno == ENOENT ? "is missing" : "cannot be read: " + systemError(errno);
+    const std::string tooLarge = "is larger than " + std::to_string(kMaxFileBytes) + " bytes (the limit)";
     std::string why;
     struct stat st {};
     if (fstat(fd, &st) != 0) {
-        why = systemError(errno);
-    } else if (S_ISDIR(st.st_mode)) {
-        why = "it is a folder, not a file";
+        why = "cannot be read: " + systemError(errno);
     } else if (!S_ISREG(st.st_mode)) {
-        why = "it is not a regular file";
+        why = "is not a regular file";  // a folder, a FIFO, a device, a socket
     } else if (st.st_size > kMaxFileBytes) {
-        why = "it is larger than " + std::to_string(kMaxFileBytes) + " bytes (the limit)";
+        why = tooLarge;
     } else {
         // One byte more than it holds, to see the end at once; a file still growing is read up to the limit.
         bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
@@ -246,14 +247,13 @@ std::string readWholeFile(const std::string& path, std::string& bytes) {
             const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) {
-                why = systemError(errno);
+                why = "cannot be read: " + systemError(errno);
                 break;
             }
             if (got == 0) break;
             have += static_cast<std::size_t>(got);
         }
-        if (why.empty() && have > static_cast<std::size_t>(kMaxFileBytes))
-            why = "it is larger than " + std::to_string(kMaxFileBytes) + " bytes (the limit)";
+        if (why.empty() && have > static_cast<std::size_t>(kMaxFileBytes)) why = tooLarge;
         bytes.resize(why.empty() ? have : 0);
     }
     ::close(fd);
@@ -359,7 +359,7 @@ struct SymbolTableReader {
                 if (depth > 4 || !included.insert(w[1]).second) return fail(file, n, "include of " + w[1] + " loops");
                 std::string sub;
                 if (std::string why = readWholeFile(lib.folder_ + "/" + w[1], sub); !why.empty())
-                    return fail(file, n, "cannot read " + w[1] + ": " + why);
+                    return fail(file, n, "cannot read " + w[1] + ": it " + why);
                 if (!read(w[1], sub, depth + 1)) return false;
                 cur = nullptr;
             } else if (d == "symbol") {
@@ -526,7 +526,7 @@ SymbolLibrary::Loaded SymbolLibrary::parse(const std::string& folder, const std:
 SymbolLibrary::Loaded SymbolLibrary::load(const std::string& folder) {
     std::string text;
     if (std::string why = readWholeFile(folder + "/symbols.txt", text); !why.empty())
-        return {nullptr, folder + "/symbols.txt: cannot read the symbol table: " + why};
+        return {nullptr, folder + "/symbols.txt: the symbol table " + why};
     return parse(folder, "symbols.txt", text);
 }
 

@@ -16,7 +16,8 @@ namespace zelvo {
 
 // Reads the whole of a file the game opens (a symbol table, an include, a picture, a font) into
 // bytes. Only a regular file within the limit in Symbols.cpp is read, and opening it never waits:
-// a FIFO, a device, a folder or a huge file is refused. Returns why it could not, or "" when read.
+// a FIFO, a device, a folder or a huge file is refused. Returns "" when read, else why not as said
+// of the file ("is missing", "is not a regular file", "is larger than ...", "cannot be read: ...").
 std::string readWholeFile(const std::string& path, std::string& bytes);
 
 // One picture of a symbol: its place is known when the table loads, its pixels

@@ -31,28 +31,28 @@ const std::string kPicture = "<svg xmlns='http://www.w3.org/2000/svg' width='10'
 struct Hostile {
     const char* name;
     std::function<void(const fs::path&)> make;
-    const char* says;  // why it is refused; null: it is read (an empty file, a file root may read)
+    const char* says;  // why it is refused, as said of the file
 };
 
 void makeFifo(const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }
 
 const Hostile kHostile[] = {
-    {"Fifo", makeFifo, "it is not a regular file"},
+    {"Fifo", makeFifo, "is not a regular file"},
     {"SymlinkToAFifo",
      [](const fs::path& p) {
          makeFifo(p.string() + ".fifo");
          fs::create_symlink(p.filename().string() + ".fifo", p);
      },
-     "it is not a regular file"},
-    {"DevZero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "it is not a regular file"},
-    {"Folder", [](const fs::path& p) { fs::create_directory(p); }, "it is a folder, not a file"},
+     "is not a regular file"},
+    {"DevZero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "is not a regular file"},
+    {"Folder", [](const fs::path& p) { fs::create_directory(p); }, "is not a regular file"},
     {"SparseEightGigabytes",
      [](const fs::path& p) {
          std::ofstream(p).close();
          fs::resize_file(p, 8ull << 30);
      },
-     "it is larger than 67108864 bytes (the limit)"},
-    {"Missing", [](const fs::path&) {}, "no such file or directory"},
+     "is larger than 67108864 bytes (the limit)"},
+    {"Missing", [](const fs::path&) {}, "is missing"},
 };
 
 // A folder of its own for each case, with a sound table, picture and include unless a case replaces one.
@@ -107,7 +107,7 @@ TEST_P(HostileFiles, AsTheSymbolTableAreRefusedNamingTheTable) {
     auto loaded = timed(f, [&] { return SymbolLibrary::load(f.dir.string()); }, took);
     EXPECT_LT(took, std::chrono::seconds(1));
     EXPECT_EQ(loaded.library, nullptr);
-    EXPECT_EQ(loaded.error, f.dir.string() + "/symbols.txt: cannot read the symbol table: " + GetParam().says);
+    EXPECT_EQ(loaded.error, f.dir.string() + "/symbols.txt: the symbol table " + GetParam().says);
 }
 
 TEST_P(HostileFiles, AsAnIncludeAreRefusedNamingTheLineThatIncludesThem) {
@@ -118,7 +118,7 @@ TEST_P(HostileFiles, AsAnIncludeAreRefusedNamingTheLineThatIncludesThem) {
     auto loaded = timed(f, [&] { return SymbolLibrary::load(f.dir.string()); }, took);
     EXPECT_LT(took, std::chrono::seconds(1));
     EXPECT_EQ(loaded.library, nullptr);
-    EXPECT_EQ(loaded.error, f.dir.string() + "/symbols.txt:2: cannot read more.txt: " + GetParam().says);
+    EXPECT_EQ(loaded.error, f.dir.string() + "/symbols.txt:2: cannot read more.txt: it " + GetParam().says);
 }
 
 TEST_P(HostileFiles, AsAPictureAreRefusedNamingTheFileAndTheSymbol) {
@@ -130,7 +130,7 @@ TEST_P(HostileFiles, AsAPictureAreRefusedNamingTheFileAndTheSymbol) {
     auto loaded = timed(f, [&] { return SymbolLibrary::load(f.dir.string()); }, took);
     EXPECT_LT(took, std::chrono::seconds(1));
     EXPECT_EQ(loaded.library, nullptr);
-    EXPECT_EQ(loaded.error, f.dir.string() + "/symbols.txt: symbol bad: " + f.dir.string() + "/bad.svg: " +
+    EXPECT_EQ(loaded.error, f.dir.string() + "/symbols.txt: symbol bad: " + f.dir.string() + "/bad.svg: it " +
                                 GetParam().says);
 }
 
@@ -142,7 +142,7 @@ TEST_P(HostileFiles, AsAFontAreRefused) {
     TTF_Font* font = timed(f, [&] { return Renderer::openFont((f.dir / "font.otf").string(), 16, bytes, why); }, took);
     EXPECT_LT(took, std::chrono::seconds(1));
     EXPECT_EQ(font, nullptr);
-    EXPECT_EQ(why, GetParam().says);
+    EXPECT_EQ(why, std::string("it ") + GetParam().says);
     if (font) TTF_CloseFont(font);
 }
 
@@ -177,7 +177,7 @@ TEST(HostileFiles, AFileThatMayNotBeReadIsRefusedUnlessTheGameRunsAsRoot) {
     if (geteuid() == 0) {
         EXPECT_NE(loaded.library, nullptr) << "root reads it all the same: " << loaded.error;
     } else {
-        EXPECT_EQ(loaded.error, f.dir.string() + "/symbols.txt: cannot read the symbol table: permission denied");
+        EXPECT_EQ(loaded.error, f.dir.string() + "/symbols.txt: the symbol table cannot be read: permission denied");
     }
 }
 
@@ -190,7 +190,7 @@ TEST(HostileFiles, AFileAtTheLimitIsReadAndOneByteMoreIsNot) {
     EXPECT_EQ(readWholeFile(p.string(), bytes), "");
     EXPECT_EQ(bytes.size(), 64ull << 20);
     fs::resize_file(p, (64ll << 20) + 1);
-    EXPECT_EQ(readWholeFile(p.string(), bytes), "it is larger than 67108864 bytes (the limit)");
+    EXPECT_EQ(readWholeFile(p.string(), bytes), "is larger than 67108864 bytes (the limit)");
     EXPECT_TRUE(bytes.empty());
 }
 
