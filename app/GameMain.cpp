@@ -1,21 +1,24 @@
 // The game: the shell, which loads the level modules beside this program.
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
+#include "platform/events/Background.h"
 #include "platform/modules/ModuleLoader.h"
+#include "platform/process/Start.h"
 #include "platform/present/Window.h"
 #include "shell/Main.h"
 
 int main() {
     using namespace zelvo;
+    openStandardStreams();
+    keepLargeBuffersMapped();
     Stage stage(kStageWidth, kStageHeight);
     const std::string folder = ModuleLoader::executableFolder();
     // The shell's table and first pictures are made while the window opens.
     std::shared_ptr<const SymbolLibrary> library;
     std::shared_ptr<zelvo::main> shell;
     std::string error;
-    std::thread prepare([&] {
+    Background prepare([&] {
         if (folder.empty()) {
             error = "cannot find the folder of this program, where its pictures and levels lie";
             return;
@@ -42,7 +45,7 @@ int main() {
     bool loadUnderWay = false;
     {
         // The intro's later pictures are made in the background while its first ones show.
-        std::jthread ahead([library, pictures = picturesToCome(stage)] {
+        Background ahead([library, pictures = picturesToCome(stage)] {
             for (const Bitmap* b : pictures) b->prepare();
         });
         code = window->run(stage);

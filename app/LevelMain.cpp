@@ -5,12 +5,15 @@
 #include "levels/Levels.h"
 #include "platform/modules/ModuleLoader.h"
 #include "platform/present/Window.h"
+#include "platform/process/Start.h"
 
 #define ZELVO_CONCAT2(a, b, c) a##b##c
 #define ZELVO_CONCAT(a, b, c) ZELVO_CONCAT2(a, b, c)
 
 int main() {
     using namespace zelvo;
+    openStandardStreams();
+    keepLargeBuffersMapped();
     const LevelData& data = ZELVO_CONCAT(level, ZELVO_LEVEL, Data)();
     const std::string name = "Zelvo" + std::to_string(data.levelNumber);
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "levels/Levels.h"
+#include "platform/process/Start.h"
 #include "support/Play.h"
 
 using namespace zelvo;
@@ -27,6 +28,7 @@ bool winsFrom(const LevelData& data, int stage, const std::vector<Click>& clicks
 }  // namespace
 
 int main(int argc, char** argv) {
+    zelvo::openStandardStreams();
     const int only = argc > 1 ? std::atoi(argv[1]) : 0;
     std::mt19937 rng(7);
     for (int lv = 1; lv <= 7; ++lv) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "levels/Levels.h"
+#include "platform/process/Start.h"
 #include "support/RandomPlay.h"
 
 using namespace zelvo;
@@ -17,6 +18,7 @@ constexpr int kSampleEvery = 5;  // ticks between overlap measurements
 }  // namespace
 
 int main(int argc, char** argv) {
+    zelvo::openStandardStreams();
     const int plays = argc > 1 ? std::atoi(argv[1]) : 50;
     const int only = argc > 2 ? std::atoi(argv[2]) : 0;
     std::vector<double> all;

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
-  libbox2d-dev libsdl2-dev libsdl2-ttf-dev librsvg2-dev libfontconfig-dev
+  libbox2d-dev libsdl2-dev libsdl2-ttf-dev librsvg2-dev libfontconfig-dev fontconfig
   libgtest-dev libbenchmark-dev
   fonts-comic-neue
   xvfb xauth xdotool imagemagick

@@ -227,12 +227,10 @@ void ModuleLoader::load(const std::string& name) {
         }
     };
     try {
-        std::thread(std::move(work)).detach();
-    } catch (const std::exception& e) {  // no thread to be had, or no memory to start one
-        result->error = "module " + name + ": cannot start loading it: " + e.what();
-        done.post([result, self, generation, this] {
-            if (self.lock() && generation == generation_) finish(*result);
-        });
+        std::thread(work).detach();  // a copy: the work is still here if no thread can be had
+    } catch (const std::exception&) {
+        // No thread, or no memory to start one: the load is done here, and still completes between ticks.
+        work();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <optional>
 
@@ -142,13 +143,34 @@ std::string Renderer::fontFileFor(const std::string& family, bool bold) {
     return file;
 }
 
+TTF_Font* Renderer::openFont(const std::string& file, int size, std::string& bytes, std::string& why) {
+    if (bytes.empty()) {
+        why = readWholeFile(file, bytes);
+        if (why.empty() && bytes.empty()) why = "is empty";
+        if (!why.empty()) {
+            why = "it " + why;
+            return nullptr;
+        }
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;  // closes rw, opened or not
+    if (!f) why = TTF_GetError();
+    return f;
+}
+
 TTF_Font* Renderer::font(const std::string& family, int size, bool bold) {
     auto key = std::make_tuple(family, size, bold);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     TTF_Font* f = nullptr;
     const std::string file = fontFileFor(family, bold);
-    if (!file.empty()) f = TTF_OpenFont(file.c_str(), size);
+    std::string why = "no font for \"" + family + "\" or a look-alike is installed";
+    if (!file.empty()) {
+        f = openFont(file, size, fontFiles_[file], why);
+        if (!f) why = "the font " + file + " for \"" + family + "\" cannot be opened: " + why;
+    }
+    // Tried once: a text in a font that cannot be had is reported here and draws nothing.
+    if (!f) std::fprintf(stderr, "Zelvo: %s\n", why.c_str());
     fonts_[key] = f;
     return f;
 }
@@ -294,12 +316,13 @@ void Renderer::rasterizeNewPictures(WindowSize window) {
     for (std::size_t i = drawList_.size(); i-- > 0;) {
         const Bitmap* bmp = drawList_[i].picture;
         if (!bmp) continue;
-        if (auto it = textures_.find(bmp->id); (it == textures_.end() || !it->second.texture) &&
-                                               std::find(fresh.begin(), fresh.end(), bmp) == fresh.end())
+        if (textures_.find(bmp->id) == textures_.end() && std::find(fresh.begin(), fresh.end(), bmp) == fresh.end())
             fresh.push_back(bmp);
         if (coversWindow(*bmp, drawList_[i].m, window.width, window.height)) break;
     }
     sideBySide(fresh.size(), [&fresh](std::size_t i) { fresh[i]->pixels(); });
+    // Made now, so that a picture whose texture cannot be made is known before it could hide what lies beneath.
+    for (const Bitmap* bmp : fresh) textureOf(*bmp);
 }
 
 // The topmost opaque picture that covers the window hides everything beneath it.
@@ -307,14 +330,21 @@ std::optional<std::size_t> Renderer::coveringPicture(WindowSize window) const {
     if (window.width <= 0 || window.height <= 0) return {};
     for (std::size_t i = drawList_.size(); i-- > 0;) {
         const Bitmap* bmp = drawList_[i].picture;
-        if (bmp && coversWindow(*bmp, drawList_[i].m, window.width, window.height) && bmp->opaque()) return i;
+        if (bmp && coversWindow(*bmp, drawList_[i].m, window.width, window.height) && bmp->opaque() &&
+            !textureFailed(*bmp))
+            return i;
     }
     return {};
 }
 
+bool Renderer::textureFailed(const Bitmap& bmp) const {
+    auto it = textures_.find(bmp.id);
+    return it != textures_.end() && it->second.failed;
+}
+
 Renderer::Cached& Renderer::textureOf(const Bitmap& bmp) {
     Cached& c = textures_[bmp.id];
-    if (!c.texture) {
+    if (!c.texture && !c.failed) {
         // An opaque picture is a background, copied fast in the target's format and never turned.
         const int border = bmp.opaque() || bmp.width <= 0 || bmp.height <= 0 ? 0 : kTurnBorder;
         std::vector<std::uint32_t> bordered;
@@ -327,17 +357,23 @@ Renderer::Cached& Renderer::textureOf(const Bitmap& bmp) {
         SDL_Surface* source = s;
         if (bmp.opaque() && targetFormat_ != SDL_PIXELFORMAT_ARGB8888)
             if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, targetFormat_, 0)) source = converted;
-        c.texture = SDL_CreateTextureFromSurface(renderer_, source);
+        c.texture = s ? SDL_CreateTextureFromSurface(renderer_, source) : nullptr;
+        if (!c.texture) {
+            // Never tried again: that would rasterize the picture anew on every frame.
+            c.failed = true;
+            std::fprintf(stderr, "Zelvo: %s: cannot make a texture of the picture, it is not drawn: %s\n",
+                         bmp.path().c_str(), SDL_GetError());
+        }
         if (source != s) SDL_FreeSurface(source);
         SDL_FreeSurface(s);
         // Smooth edges on tilted pieces; drawn straight at their own size they
         // are copied pixel for pixel all the same.
-        SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+        if (c.texture) SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
         c.w = bmp.width;
         c.h = bmp.height;
         c.opaque = bmp.opaque();
         c.border = border;
-        bmp.releasePixels();  // the texture holds them now
+        bmp.releasePixels();  // the texture holds them now, or they are never drawn
     }
     c.lastUsed = frame_;
     return c;
@@ -345,6 +381,7 @@ Renderer::Cached& Renderer::textureOf(const Bitmap& bmp) {
 
 void Renderer::drawPicture(const Bitmap& bmp, const Affine& m) {
     Cached& c = textureOf(bmp);
+    if (!c.texture) return;
     SDL_FRect dst = straightRect(bmp, m);
     if (drawnStraight(bmp, m)) {
         const SDL_Rect picture{c.border, c.border, c.w, c.h};
@@ -365,6 +402,10 @@ Renderer::TextPlacement Renderer::placeText(const TextField& field, const Affine
     if (field.text.empty()) return {};
     const TextFormat& f = field.defaultTextFormat;
     Cached& c = texts_[{&field, lookOf(field)}];
+    if (c.failed) {
+        c.lastUsed = frame_;  // kept while it is to be shown, so it is neither tried nor reported again
+        return {};
+    }
     if (!c.texture) {
         TTF_Font* ttf = font(f.font, static_cast<int>(f.size), f.bold);
         if (!ttf) return {};
@@ -379,6 +420,13 @@ Renderer::TextPlacement Renderer::placeText(const TextField& field, const Affine
         c.w = s->w;
         c.h = s->h;
         SDL_FreeSurface(s);
+        if (!c.texture) {
+            c.failed = true;
+            c.lastUsed = frame_;
+            std::fprintf(stderr, "Zelvo: cannot make a texture of the text \"%s\", it is not drawn: %s\n",
+                         excerpt(field.text, 60).c_str(), SDL_GetError());
+            return {};
+        }
     }
     c.lastUsed = frame_;
     double ox, oy;
@@ -408,15 +456,17 @@ void Renderer::drawText(const TextField& field, const Affine& m) {
 
 void Renderer::evictUnused() {
     if (frame_ % kTicksPerSecond != 0) return;  // once a second of frames
-    auto evict = [this](auto& cache) {
-        std::erase_if(cache, [this](auto& entry) {
-            const bool stale = frame_ - entry.second.lastUsed > kEvictAfterFrames;
-            if (stale) SDL_DestroyTexture(entry.second.texture);
+    // A picture whose texture failed stays, so that it is neither tried nor reported again (its id is
+    // never reused); a text that failed goes like any other, being known only by its field's address.
+    auto evict = [this](auto& cache, bool keepFailed) {
+        std::erase_if(cache, [this, keepFailed](auto& entry) {
+            const bool stale = !(keepFailed && entry.second.failed) && frame_ - entry.second.lastUsed > kEvictAfterFrames;
+            if (stale && entry.second.texture) SDL_DestroyTexture(entry.second.texture);
             return stale;
         });
     };
-    evict(textures_);
-    evict(texts_);
+    evict(textures_, true);
+    evict(texts_, false);
 }
 
 }  // namespace zelvo

@@ -44,6 +44,9 @@ public:
 
     // The font file fontconfig picks for a family, e.g. "Comic Sans MS" -> Comic Neue.
     static std::string fontFileFor(const std::string& family, bool bold);
+    // Opens a font file at a size; it is read as every file the game reads is (readWholeFile) into
+    // bytes, unless they already hold it, and they must outlive the font. Null, with why, when it cannot.
+    static TTF_Font* openFont(const std::string& file, int size, std::string& bytes, std::string& why);
 
 private:
     struct Cached {
@@ -52,6 +55,7 @@ private:
         int w = 0, h = 0;
         bool opaque = false;
         int border = 0;  // clear pixels around the picture in the texture, on every side
+        bool failed = false;  // the texture could not be made: reported once, it draws nothing and is kept
     };
     // Everything about a text field that changes the pixels it draws: text, colour, size, family, bold,
     // wrapping, width, the height that clips it and the alignment.
@@ -78,6 +82,7 @@ private:
     void rasterizeNewPictures(WindowSize window);
     std::optional<std::size_t> coveringPicture(WindowSize window) const;
     Cached& textureOf(const Bitmap& bmp);
+    bool textureFailed(const Bitmap& bmp) const;
     void drawPicture(const Bitmap& bmp, const Affine& m);
     void drawText(const TextField& field, const Affine& m);
     struct TextPlacement {
@@ -99,6 +104,7 @@ private:
     std::map<std::uint64_t, Cached> textures_;  // by bitmap id
     std::map<std::pair<const TextField*, TextLook>, Cached> texts_;
     std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;
+    std::map<std::string, std::string> fontFiles_;  // the bytes of each font file, by its path
 };
 
 }  // namespace zelvo

@@ -1,6 +1,5 @@
 #include "platform/present/Window.h"
 
-#include <malloc.h>
 #include <strings.h>
 
 #include "platform/events/TickClock.h"
@@ -25,20 +24,15 @@ bool drawsNowhere(const char* driver) {
 std::string fontProblem(const std::string& family) {
     const std::string file = Renderer::fontFileFor(family, true);
     if (file.empty()) return "no font for \"" + family + "\" or a look-alike is installed";
-    TTF_Font* f = TTF_OpenFont(file.c_str(), 16);
-    if (!f) return "the font " + file + " for \"" + family + "\" cannot be opened: " + TTF_GetError();
+    std::string bytes, why;
+    TTF_Font* f = Renderer::openFont(file, 16, bytes, why);
+    if (!f) return "the font " + file + " for \"" + family + "\" cannot be opened: " + why;
     TTF_CloseFont(f);
     return {};
 }
 }  // namespace
 
 Window::Opened Window::open(const std::string& title, int width, int height, const std::string& fontFamily) {
-    // Pictures pass through large buffers that live briefly (rasterized, then
-    // handed to a texture). Left to itself, malloc raises its threshold for
-    // mapping such buffers after the first is freed and then keeps freed ones
-    // in the heap; a fixed threshold gives every one back to the system.
-    constexpr int kMapAtLeastBytes = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kMapAtLeastBytes);
     // Without this SDL presents the software-drawn window through an OpenGL
     // texture, which Mesa may rasterize on a dozen threads of its own.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);

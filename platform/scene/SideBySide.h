@@ -4,25 +4,32 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <thread>
 #include <vector>
+
+#include "platform/events/Background.h"
 
 namespace zelvo {
 
 // Calls job(i) for every i below count, on up to four threads, and returns when all are done.
+// A thread that cannot be started leaves its share to the calling thread; those started are
+// joined all the same.
 template <class Job>
-void sideBySide(std::size_t count, Job job) {
+void sideBySide(std::size_t count, Job job, ThreadStarter start = startThread) {
     constexpr std::size_t kThreads = 4;
     if (count < 2) {
         for (std::size_t i = 0; i < count; ++i) job(i);
         return;
     }
-    std::vector<std::thread> workers;
-    for (std::size_t t = 0; t < std::min(kThreads, count); ++t)
-        workers.emplace_back([&job, t, count] {
-            for (std::size_t i = t; i < count; i += kThreads) job(i);
-        });
-    for (auto& w : workers) w.join();
+    const std::size_t threads = std::min(kThreads, count);
+    std::vector<Background> workers;
+    workers.reserve(threads);
+    for (std::size_t t = 0; t < threads; ++t)
+        workers.emplace_back(
+            [&job, t, count] {
+                for (std::size_t i = t; i < count; i += kThreads) job(i);
+            },
+            start);
+    for (Background& w : workers) w.join();
 }
 
 }  // namespace zelvo

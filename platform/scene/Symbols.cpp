@@ -1,7 +1,10 @@
 #include "platform/scene/Symbols.h"
 #include "platform/text/TextField.h"
 
+#include <fcntl.h>
 #include <librsvg/rsvg.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,9 +12,9 @@
 #include <cstdio>
 #include <cstring>
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 namespace zelvo {
 
@@ -32,22 +35,34 @@ constexpr int kMaxDepth = 32;                // symbols nested inside one anothe
 constexpr long kMaxInstances = 10000;        // clips one creation may make, itself and all inside it
 constexpr double kMaxPicturePixels = 4096.0 * 4096;  // 64 MB of pixels
 constexpr double kMaxPixelsInAll = 64.0 * 1024 * 1024;  // 256 MB of pixels for a folder
+// The most a file the game reads may hold: a table, an include, a picture, a font. The game's own
+// largest is a 30 KB picture and its font 30 KB, but fontconfig may give another font in the place of
+// the one asked for, and some run to 20-30 MB (the CJK collections); 64 MB are read in about a tenth
+// of a second. A larger file is refused before anything is read, and so is anything that is not a
+// regular file (a FIFO, a device, a folder).
+constexpr long long kMaxFileBytes = 64LL * 1024 * 1024;
 // A message quotes at most this much of what it could not read.
 constexpr std::size_t kMaxQuote = 60;
 constexpr std::size_t kMaxWord = 200;  // a name, a number or a file name
 
-std::string readFile(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+// What the system says of an error number, in the lower case of the game's messages.
+std::string systemError(int number) {
+    std::string text = std::generic_category().message(number);  // thread-safe, unlike strerror
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
 }
 
-// The parsed picture, or null with why set.
+// The parsed picture, or null with why set. The file is read as every file is (readWholeFile)
+// and parsed from memory: with no file to start from, a picture can refer to no other file.
 RsvgHandle* openPicture(const std::string& path, std::string& why) {
+    std::string bytes;
+    if (std::string unread = readWholeFile(path, bytes); !unread.empty()) {
+        why = "it " + unread;
+        return nullptr;
+    }
     GError* err = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &err);
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &err);
     if (!handle) {
         why = err ? err->message : "unreadable picture";
         if (err) g_error_free(err);
@@ -206,6 +221,45 @@ std::vector<std::string> words(const std::string& line) {
 
 }  // namespace
 
+std::string readWholeFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    // Never waits: a FIFO opens at once (and is then refused), and no descriptor leaks into a child.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return errno == ENOENT ? "is missing" : "cannot be read: " + systemError(errno);
+    const std::string tooLarge = "is larger than " + std::to_string(kMaxFileBytes) + " bytes (the limit)";
+    std::string why;
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        why = "cannot be read: " + systemError(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "is not a regular file";  // a folder, a FIFO, a device, a socket
+    } else if (st.st_size > kMaxFileBytes) {
+        why = tooLarge;
+    } else {
+        // One byte more than it holds, to see the end at once; a file still growing is read up to the limit.
+        bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+        std::size_t have = 0;
+        for (;;) {
+            if (have == bytes.size()) {
+                if (have > static_cast<std::size_t>(kMaxFileBytes)) break;
+                bytes.resize(std::min(2 * have, static_cast<std::size_t>(kMaxFileBytes) + 1));
+            }
+            const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                why = "cannot be read: " + systemError(errno);
+                break;
+            }
+            if (got == 0) break;
+            have += static_cast<std::size_t>(got);
+        }
+        if (why.empty() && have > static_cast<std::size_t>(kMaxFileBytes)) why = tooLarge;
+        bytes.resize(why.empty() ? have : 0);
+    }
+    ::close(fd);
+    return why;
+}
+
 Bitmap::Bitmap(std::string path, const Rect& bounds)
     : id(nextBitmapId++),
       width(static_cast<int>(std::ceil(bounds.x1 - bounds.x0))),
@@ -303,9 +357,9 @@ struct SymbolTableReader {
             if (d == "include") {
                 if (w.size() != 2 || !plainFileName(w[1])) return fail(file, n, "include needs a file name");
                 if (depth > 4 || !included.insert(w[1]).second) return fail(file, n, "include of " + w[1] + " loops");
-                bool ok = false;
-                std::string sub = readFile(lib.folder_ + "/" + w[1], ok);
-                if (!ok) return fail(file, n, "cannot read " + w[1]);
+                std::string sub;
+                if (std::string why = readWholeFile(lib.folder_ + "/" + w[1], sub); !why.empty())
+                    return fail(file, n, "cannot read " + w[1] + ": it " + why);
                 if (!read(w[1], sub, depth + 1)) return false;
                 cur = nullptr;
             } else if (d == "symbol") {
@@ -470,9 +524,9 @@ SymbolLibrary::Loaded SymbolLibrary::parse(const std::string& folder, const std:
 }
 
 SymbolLibrary::Loaded SymbolLibrary::load(const std::string& folder) {
-    bool ok = false;
-    std::string text = readFile(folder + "/symbols.txt", ok);
-    if (!ok) return {nullptr, folder + "/symbols.txt: cannot read the symbol table"};
+    std::string text;
+    if (std::string why = readWholeFile(folder + "/symbols.txt", text); !why.empty())
+        return {nullptr, folder + "/symbols.txt: the symbol table " + why};
     return parse(folder, "symbols.txt", text);
 }
 

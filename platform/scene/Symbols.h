@@ -14,6 +14,12 @@
 
 namespace zelvo {
 
+// Reads the whole of a file the game opens (a symbol table, an include, a picture, a font) into
+// bytes. Only a regular file within the limit in Symbols.cpp is read, and opening it never waits:
+// a FIFO, a device, a folder or a huge file is refused. Returns "" when read, else why not as said
+// of the file ("is missing", "is not a regular file", "is larger than ...", "cannot be read: ...").
+std::string readWholeFile(const std::string& path, std::string& bytes);
+
 // One picture of a symbol: its place is known when the table loads, its pixels
 // are rasterized when first asked for. Straight (not premultiplied) ARGB pixels
 // whose top-left pixel sits at (x0, y0) in the symbol's own coordinates.
@@ -36,6 +42,8 @@ public:
     void releasePixels() const;
     // Rasterizes a picture never rasterized before, ahead of need: safe on a thread of its own.
     void prepare() const;
+    // The picture's file, for messages.
+    const std::string& path() const { return path_; }
 
 private:
     void rasterizeOnce() const;

@@ -17,7 +17,7 @@
 
 #include "platform/modules/ModuleFile.h"
 #include "platform/modules/ModuleLoader.h"
-#include "support/ModuleDigest.h"
+#include "support/FakeModules.h"
 #include "support/ShellRig.h"
 
 namespace zelvo::test {
@@ -118,16 +118,13 @@ TEST(ModuleRefusals, ARefusedModuleIsClosedWhateverStepRefusedIt) {
     }
 }
 
-// A picture that cannot be read until a writer comes holds the load up in the
-// background with the module's library open.
+// A load held up in the background, inside the system's loader, with the module's library mapped.
 struct HeldLoad {
     explicit HeldLoad(const char* name) : dir(name), loading(dir.path) {
-        dir.holdLibrary(real());
-        picture = dir.path / "assets/Zelvo1/introBg.svg";
-        fs::remove(picture);
-        EXPECT_EQ(mkfifo(picture.c_str(), 0600), 0);
+        placeHeldModule(dir.path);
         loading.loader->load("Zelvo1");
     }
+    ~HeldLoad() { release(); }
     bool mappedWithin(bool want, std::chrono::seconds limit) const {
         for (const auto until = Clock::now() + limit; Clock::now() < until;) {
             if (mapped(dir.library()) == want) return true;
@@ -135,16 +132,13 @@ struct HeldLoad {
         }
         return mapped(dir.library()) == want;
     }
-    // Lets the held reading end, with nothing read.
-    void release() const {
-        for (const auto until = Clock::now() + std::chrono::seconds(10); Clock::now() < until;) {
-            if (const int fd = open(picture.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) return (void)close(fd);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+    void release() {
+        if (!released) releaseHeldLoad(dir.path);
+        released = true;
     }
     ModuleFolder dir;
     Loading loading;
-    fs::path picture;
+    bool released = false;
 };
 
 TEST(ModuleRefusals, AModuleGivenUpWhileItLoadsIsClosedWhenItsLoadEnds) {

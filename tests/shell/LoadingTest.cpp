@@ -15,7 +15,7 @@
 #include <type_traits>
 
 #include "platform/modules/ModuleApi.h"
-#include "support/ModuleDigest.h"
+#include "support/FakeModules.h"
 #include "support/ShellRig.h"
 
 namespace zelvo::test {
@@ -540,11 +540,8 @@ TEST(HostileModules, AQuitJustAfterALoadsWorkEndedLeavesNothingBehind) {
 
 TEST(HostileModules, AStalledLoadDoesNotHoldUpTheEndOfTheGame) {
     BrokenFolder dir("zelvo-modules-stalled");
-    copyModule(dir.path);
-    // A picture that never ends: reading it waits for a writer.
-    const fs::path picture = dir.path / "assets/Zelvo1/introBg.svg";
-    fs::remove(picture);
-    ASSERT_EQ(mkfifo(picture.c_str(), 0600), 0);
+    copyAssets(dir.path);
+    placeHeldModule(dir.path);
     {
         ShellRig r(dir.path.string());
         r.toLevelSelect();
@@ -557,7 +554,7 @@ TEST(HostileModules, AStalledLoadDoesNotHoldUpTheEndOfTheGame) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     }
     // Let the abandoned load run on to its end.
-    if (const int fd = open(picture.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) close(fd);
+    releaseHeldLoad(dir.path);
 }
 
 TEST(HostileModules, AModuleShowsTheGameOnlyItsEntryPoints) {

@@ -14,10 +14,12 @@
 #include <iostream>
 
 #include "levels/Levels.h"
+#include "platform/process/Start.h"
 #include "tools/art/LevelScreens.h"
 #include "tools/art/Shell.h"
 
 int main(int argc, char** argv) {
+    zelvo::openStandardStreams();
     namespace fs = std::filesystem;
     fs::path root =
         argc > 1 ? fs::path(argv[1]) : fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
