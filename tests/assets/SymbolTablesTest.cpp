@@ -68,6 +68,21 @@ TEST(SymbolTables, AChildDrawnOnSomeFramesExistsOnAllOfThem) {
     EXPECT_EQ(shown, (std::vector<bool>{false, false, true, true}));
 }
 
+TEST(SymbolTables, ChildrenOfOneNameKeepTheFramesEachIsDrawnOn) {
+    auto loaded = SymbolLibrary::parse("t", "symbols.txt",
+                                       "symbol a 0 0 10 10\nframes 1-4 -\nchild c b 0 0 1-2\nchild c b 0 0 3-4\n"
+                                       "symbol b 0 0 5 5\nframes 1 -\n");
+    ASSERT_NE(loaded.library, nullptr) << loaded.error;
+    auto a = MovieClip::create(loaded.library, "a");
+    ASSERT_EQ(a->numChildren(), 2u);
+    std::vector<std::vector<bool>> shown;
+    for (int f = 1; f <= 4; ++f) {
+        a->gotoAndStop(f);
+        shown.push_back({a->children()[0]->visible, a->children()[1]->visible});
+    }
+    EXPECT_EQ(shown, (std::vector<std::vector<bool>>{{true, false}, {true, false}, {false, true}, {false, true}}));
+}
+
 TEST(SymbolTables, TheShellHasItsAnimationsAndTiles) {
     auto lib = realSymbols("Shell");
     const SymbolDef* intro = lib->find("introQo");
