@@ -167,16 +167,19 @@ std::string walkText(const std::vector<int>& walk) {
 }
 
 // A frame script that jumps (gotoAndStop on its own clip) to a frame whose script jumps
-// on and so on, back to where it started, would never let the clip come to rest. Every
-// jump lands within the symbol's frames (checked before). Each frame is walked once:
-// a walk that reaches a frame known to come to rest comes to rest too.
+// on and so on, back to where it started, would never let the clip come to rest. Each
+// frame is walked once: a walk that reaches a frame known to come to rest comes to rest too.
 std::string scriptLoop(const SymbolDef& def) {
     std::map<int, int> jump;  // frame -> the frame its script finally jumps to
+    int last = 0;             // the highest frame a walk can reach
     for (const auto& [f, acts] : def.scripts)
         for (const FrameAction& a : acts)
-            if (a.kind == FrameAction::GotoAndStop && !a.onParent) jump[f] = a.frame;
+            if (a.kind == FrameAction::GotoAndStop && !a.onParent) {
+                jump[f] = a.frame;
+                last = std::max({last, f, a.frame});
+            }
     enum State : char { Unseen, OnThisWalk, ComesToRest };
-    std::vector<State> state(static_cast<std::size_t>(def.totalFrames) + 1, Unseen);
+    std::vector<State> state(static_cast<std::size_t>(last) + 1, Unseen);
     for (const auto& [start, target] : jump) {
         if (state[start] == ComesToRest) continue;
         std::vector<int> walk{start};
