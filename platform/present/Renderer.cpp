@@ -70,6 +70,9 @@ bool coversWindow(const Bitmap& bmp, const Affine& m, int width, int height) {
 constexpr int kBleed = 2;
 // More separate places than this in one frame are redrawn as the one rectangle enclosing them.
 constexpr std::size_t kMaxPlaces = 12;
+// Joining places pair by pair costs the cube of their number: past this many (a real frame
+// has at most 18) they go straight to the one enclosing rectangle.
+constexpr std::size_t kMaxPlacesToJoin = 64;
 
 SDL_Rect enclosing(double left, double top, double right, double bottom) {
     const int x = wholePixels(std::floor(left)) - kBleed, y = wholePixels(std::floor(top)) - kBleed;
@@ -90,7 +93,7 @@ std::vector<SDL_Rect> joined(std::vector<SDL_Rect> places, int width, int height
         SDL_Rect in;
         if (SDL_IntersectRect(&p, &window, &in)) out.push_back(in);
     }
-    for (bool again = true; again;) {
+    for (bool again = out.size() <= kMaxPlacesToJoin; again;) {
         again = false;
         for (std::size_t i = 0; i < out.size() && !again; ++i)
             for (std::size_t j = i + 1; j < out.size(); ++j)

@@ -3,6 +3,7 @@
 // as pictures made up front did.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,7 +44,8 @@ std::shared_ptr<const SymbolLibrary> pictures() {
                                            "symbol blue 0 0 800 480\nframes 1 blue.svg\n"
                                            "symbol holed 0 0 800 480\nframes 1 holed.svg\n"
                                            "symbol block 0 0 40 40\nframes 1 block.svg\nframes 2 half.svg\n"
-                                           "symbol half 0 0 40 40\nframes 1 half.svg\n");
+                                           "symbol half 0 0 40 40\nframes 1 half.svg\n"
+                                           "symbol dot 0 0 2 2\nframes 1 block.svg\nframes 2 half.svg\n");
         EXPECT_TRUE(loaded.library) << loaded.error;
         return loaded.library;
     }();
@@ -195,6 +197,27 @@ TEST(Renderer, APictureFlungAnywhereIsNotDrawnAndWhatShowsStillIs) {
         r.drawIfChanged(stage);
         EXPECT_EQ(at(screen.frame(), 320, 320), 0xffffffu) << "back in the window";
     }
+}
+
+
+// Six thousand dots apart from one another that all change on every frame: joined pair by
+// pair, their places would take minutes a frame.
+TEST(Renderer, ThousandsOfPlacesChangingAtOnceAreRedrawnAtOnce) {
+    Stage stage(800, 480);
+    std::vector<std::shared_ptr<MovieClip>> dots;
+    for (int i = 0; i < 6000; ++i) dots.push_back(add(stage, "dot", 8 * (i % 100), 8 * (i / 100)));
+    Offscreen screen;
+    Renderer& r = screen.renderer();
+    r.drawIfChanged(stage);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 10; ++frame) {
+        for (auto& d : dots) d->advanceFrame();
+        EXPECT_TRUE(r.drawIfChanged(stage));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    Offscreen whole;
+    whole.draw(stage);
+    EXPECT_EQ(screen.frame().pixels, whole.frame().pixels);
 }
 
 }  // namespace
