@@ -106,8 +106,11 @@ void rasterizeShown(const DisplayObject& root) {
 std::vector<const Bitmap*> picturesToCome(const DisplayObject& root) {
     std::vector<const Bitmap*> out;
     std::unordered_set<const Bitmap*> listed;
+    // A second clip of a symbol brings no picture the first did not: its frames are not walked again.
+    std::unordered_set<const SymbolDef*> walked;
     std::function<void(const DisplayObject&)> visit = [&](const DisplayObject& obj) {
-        if (auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && clip->isPlaying()) {
+        if (auto* clip = dynamic_cast<const MovieClip*>(&obj);
+            clip && clip->isPlaying() && walked.insert(&clip->symbol()).second) {
             const auto& frames = clip->symbol().pictures;
             for (std::size_t i = 0; i < frames.size(); ++i) {
                 const Bitmap* b = frames[(clip->currentFrame() + i) % frames.size()];
