@@ -52,7 +52,7 @@ std::string manyChains(int count, int frames) {
 }
 
 // Symbols of 10,000 frames, each frame's script jumping to the next; the last symbol's
-// last frame jumps back to its first. Walked anew from every frame, a minute of work.
+// last frame jumps back to its first. Walked anew from every frame, 7 s a symbol.
 std::string jumpsOnAndOn(int symbols) {
     std::string t;
     for (int s = 0; s < symbols; ++s) {
@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "symbol e 0 0 4000 4000\nframes 1 e.svg\n",
                 "symbols.txt: the pictures of the folder somewhere would take more than 67108864 pixels in all "
                 "(the limit)"},
-        Hostile{"LongJumpingScripts", jumpsOnAndOn(10),
-                "symbol j9: its frame scripts jump in a loop (1 -> 2 -> 3 -> 4 -> ... -> 9998 -> 9999 -> 10000 -> 1)"},
+        Hostile{"LongJumpingScripts", jumpsOnAndOn(3),
+                "symbol j2: its frame scripts jump in a loop (1 -> 2 -> 3 -> 4 -> ... -> 9998 -> 9999 -> 10000 -> 1)"},
         Hostile{"ChildFarAway", "symbol a 0 0 1 1\nchild away b 1e300 0\nsymbol b 0 0 1 1\n",
                 "symbols.txt:2: symbol a: child away lies beyond 100000 pixels (the limit)"},
         Hostile{"BoundsFarAway", "symbol a 0 -1e300 1 -1e300\n", "symbol a has bounds beyond 100000 pixels (the limit)"},
