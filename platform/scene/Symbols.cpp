@@ -166,37 +166,6 @@ std::string walkText(const std::vector<int>& walk) {
     return out;
 }
 
-// A frame script that jumps (gotoAndStop on its own clip) to a frame whose script jumps
-// on and so on, back to where it started, would never let the clip come to rest. Each
-// frame is walked once: a walk that reaches a frame known to come to rest comes to rest too.
-std::string scriptLoop(const SymbolDef& def) {
-    std::map<int, int> jump;  // frame -> the frame its script finally jumps to
-    int last = 0;             // the highest frame a walk can reach
-    for (const auto& [f, acts] : def.scripts)
-        for (const FrameAction& a : acts)
-            if (a.kind == FrameAction::GotoAndStop && !a.onParent) {
-                jump[f] = a.frame;
-                last = std::max({last, f, a.frame});
-            }
-    enum State : char { Unseen, OnThisWalk, ComesToRest };
-    std::vector<State> state(static_cast<std::size_t>(last) + 1, Unseen);
-    for (const auto& [start, target] : jump) {
-        if (state[start] == ComesToRest) continue;
-        std::vector<int> walk{start};
-        state[start] = OnThisWalk;
-        for (int f = target;;) {
-            walk.push_back(f);
-            if (state[f] == OnThisWalk) return "its frame scripts jump in a loop (" + walkText(walk) + ")";
-            auto next = jump.find(f);
-            if (state[f] == ComesToRest || next == jump.end()) break;
-            state[f] = OnThisWalk;
-            f = next->second;
-        }
-        for (int f : walk) state[f] = ComesToRest;
-    }
-    return {};
-}
-
 // Symbols inside symbols: no loops, and limits on nesting depth, on the clips one
 // creation makes and on the pixels their pictures cover (ownPixels: a symbol's own, by
 // name). Checked without recursion, so a long chain cannot exhaust the stack.
@@ -327,6 +296,36 @@ void Bitmap::releasePixels() const {
 void Bitmap::prepare() const {
     std::lock_guard lock(mutex_);
     if (!rasterized_) rasterizeOnce();
+}
+
+// A walk that reaches a frame known to come to rest comes to rest too.
+std::string scriptLoop(const SymbolDef& def, long* framesWalked) {
+    std::map<int, int> jump;  // frame -> the frame its script finally jumps to
+    int last = 0;             // the highest frame a walk can reach
+    for (const auto& [f, acts] : def.scripts)
+        for (const FrameAction& a : acts)
+            if (a.kind == FrameAction::GotoAndStop && !a.onParent) {
+                jump[f] = a.frame;
+                last = std::max({last, f, a.frame});
+            }
+    enum State : char { Unseen, OnThisWalk, ComesToRest };
+    std::vector<State> state(static_cast<std::size_t>(last) + 1, Unseen);
+    for (const auto& [start, target] : jump) {
+        if (state[start] == ComesToRest) continue;
+        std::vector<int> walk{start};
+        state[start] = OnThisWalk;
+        for (int f = target;;) {
+            walk.push_back(f);
+            if (framesWalked) ++*framesWalked;
+            if (state[f] == OnThisWalk) return "its frame scripts jump in a loop (" + walkText(walk) + ")";
+            auto next = jump.find(f);
+            if (state[f] == ComesToRest || next == jump.end()) break;
+            state[f] = OnThisWalk;
+            f = next->second;
+        }
+        for (int f : walk) state[f] = ComesToRest;
+    }
+    return {};
 }
 
 struct SymbolTableReader {

@@ -298,5 +298,22 @@ TEST(TableFiles, ThatAreNotRegularFilesAreNamedAsSuchAtOnce) {
     }
 }
 
+// Jumps that come to rest, walked from every frame anew, would take the square of their number.
+TEST(FrameScripts, TheLoopCheckStepsOnEachFrameOnce) {
+    std::string chain = "symbol chain 0 0 1 1\nframes 1-10000 -\n", funnel = "symbol funnel 0 0 1 1\nframes 1-10000 -\n";
+    for (int f = 1; f < 10000; ++f) {
+        chain += "script " + std::to_string(f) + " gotoAndStop " + std::to_string(f + 1) + "\n";
+        // The first half all jump into the second, which runs on to its end.
+        funnel += "script " + std::to_string(f) + " gotoAndStop " + std::to_string(f < 5000 ? 5000 : f + 1) + "\n";
+    }
+    auto loaded = SymbolLibrary::parse("here", "symbols.txt", chain + funnel);
+    ASSERT_NE(loaded.library, nullptr) << loaded.error;
+    for (const char* symbol : {"chain", "funnel"}) {
+        long walked = 0;
+        EXPECT_EQ(scriptLoop(*loaded.library->find(symbol), &walked), "") << symbol;
+        EXPECT_LE(walked, 10000) << symbol;
+    }
+}
+
 }  // namespace
 }  // namespace zelvo::test
