@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <numbers>
 #include <optional>
+#include <unordered_set>
 
 #include "platform/events/TickClock.h"
 #include "platform/scene/MovieClip.h"
@@ -16,6 +17,21 @@
 namespace zelvo {
 
 namespace {
+// No window reaches this far from its corner, and every whole pixel within it is exact as a
+// float and an int: what lies beyond, flung there by physics say, is not drawn.
+constexpr double kFarAway = 1 << 24;
+
+// Whole pixels of any coordinate, towards zero; NaN is nowhere.
+int wholePixels(double v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -kFarAway, kFarAway)); }
+
+// Whether m places the box (own coordinates) where it could show at all: finite and within reach.
+bool drawable(const Affine& m, const Rect& box) {
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+        if (!std::isfinite(v)) return false;
+    const Rect r = m.enclose(box);
+    return r.x0 >= -kFarAway && r.y0 >= -kFarAway && r.x1 <= kFarAway && r.y1 <= kFarAway;
+}
+
 // Textures not drawn for this many frames go, so unloaded levels leave nothing behind.
 constexpr std::uint64_t kEvictAfterFrames = 90;
 
@@ -47,8 +63,8 @@ SDL_FRect straightRect(const Bitmap& bmp, const Affine& m) {
 bool coversWindow(const Bitmap& bmp, const Affine& m, int width, int height) {
     if (!drawnStraight(bmp, m)) return false;
     const SDL_FRect r = straightRect(bmp, m);
-    const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
-    return x <= 0 && y <= 0 && x + static_cast<int>(r.w) >= width && y + static_cast<int>(r.h) >= height;
+    const int x = wholePixels(r.x), y = wholePixels(r.y);
+    return x <= 0 && y <= 0 && x + wholePixels(r.w) >= width && y + wholePixels(r.h) >= height;
 }
 
 // SDL's software rotation blends only between pixels of the picture, so a turned
@@ -76,10 +92,13 @@ std::vector<std::uint32_t> withClearBorder(const std::vector<std::uint32_t>& pix
 constexpr int kBleed = 2;
 // More separate places than this in one frame are redrawn as the one rectangle enclosing them.
 constexpr std::size_t kMaxPlaces = 12;
+// Joining places pair by pair costs the cube of their number: past this many (a real frame
+// has at most 18) they go straight to the one enclosing rectangle.
+constexpr std::size_t kMaxPlacesToJoin = 64;
 
 SDL_Rect enclosing(double left, double top, double right, double bottom) {
-    const int x = static_cast<int>(std::floor(left)) - kBleed, y = static_cast<int>(std::floor(top)) - kBleed;
-    return {x, y, static_cast<int>(std::ceil(right)) + kBleed - x, static_cast<int>(std::ceil(bottom)) + kBleed - y};
+    const int x = wholePixels(std::floor(left)) - kBleed, y = wholePixels(std::floor(top)) - kBleed;
+    return {x, y, wholePixels(std::ceil(right)) + kBleed - x, wholePixels(std::ceil(bottom)) + kBleed - y};
 }
 
 SDL_Rect enclosing(const SDL_FRect& r) { return enclosing(r.x, r.y, r.x + r.w, r.y + r.h); }
@@ -96,7 +115,7 @@ std::vector<SDL_Rect> joined(std::vector<SDL_Rect> places, int width, int height
         SDL_Rect in;
         if (SDL_IntersectRect(&p, &window, &in)) out.push_back(in);
     }
-    for (bool again = true; again;) {
+    for (bool again = out.size() <= kMaxPlacesToJoin; again;) {
         again = false;
         for (std::size_t i = 0; i < out.size() && !again; ++i)
             for (std::size_t j = i + 1; j < out.size(); ++j)
@@ -299,11 +318,14 @@ void Renderer::collect(const DisplayObject& obj, const Affine& parent) {
     if (!obj.visible) return;
     const Affine m = obj.local().then(parent);
     if (auto* text = dynamic_cast<const TextField*>(&obj)) {
-        drawList_.push_back({&obj, m, nullptr, lookOf(*text)});
+        if (drawable(m, {0, 0, text->width, text->height})) drawList_.push_back({&obj, m, nullptr, lookOf(*text)});
         return;
     }
-    if (auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && clip->picture())
-        drawList_.push_back({&obj, m, clip->picture(), {}});
+    if (auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && clip->picture()) {
+        const Bitmap& bmp = *clip->picture();
+        if (drawable(m, {bmp.x0, bmp.y0, bmp.x0 + bmp.width, bmp.y0 + bmp.height}))
+            drawList_.push_back({&obj, m, &bmp, {}});
+    }
     if (auto* box = dynamic_cast<const Container*>(&obj))
         for (auto& c : box->children()) collect(*c, m);
 }
@@ -313,10 +335,11 @@ void Renderer::collect(const DisplayObject& obj, const Affine& parent) {
 // size nothing is needed while that picture turns out opaque, as a background does.
 void Renderer::rasterizeNewPictures(WindowSize window) {
     std::vector<const Bitmap*> fresh;
+    std::unordered_set<const Bitmap*> listed;
     for (std::size_t i = drawList_.size(); i-- > 0;) {
         const Bitmap* bmp = drawList_[i].picture;
         if (!bmp) continue;
-        if (textures_.find(bmp->id) == textures_.end() && std::find(fresh.begin(), fresh.end(), bmp) == fresh.end())
+        if (textures_.find(bmp->id) == textures_.end() && listed.insert(bmp).second)
             fresh.push_back(bmp);
         if (coversWindow(*bmp, drawList_[i].m, window.width, window.height)) break;
     }
@@ -407,13 +430,13 @@ Renderer::TextPlacement Renderer::placeText(const TextField& field, const Affine
         return {};
     }
     if (!c.texture) {
-        TTF_Font* ttf = font(f.font, static_cast<int>(f.size), f.bold);
+        TTF_Font* ttf = font(f.font, wholePixels(f.size), f.bold);
         if (!ttf) return {};
         SDL_Color col{static_cast<Uint8>(f.color >> 16), static_cast<Uint8>(f.color >> 8),
                       static_cast<Uint8>(f.color), 255};
         SDL_Surface* s = field.multiline
                              ? TTF_RenderUTF8_Blended_Wrapped(ttf, field.text.c_str(), col,
-                                                              static_cast<Uint32>(field.width))
+                                                              static_cast<Uint32>(std::max(0, wholePixels(field.width))))
                              : TTF_RenderUTF8_Blended(ttf, field.text.c_str(), col);
         if (!s) return {};
         c.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -437,8 +460,8 @@ Renderer::TextPlacement Renderer::placeText(const TextField& field, const Affine
     // A message stays inside its panel, however long it is.
     SDL_Rect src{0, 0, c.w, c.h};
     if (field.multiline) {
-        src.w = std::min(c.w, static_cast<int>(field.width));
-        src.h = std::min(c.h, static_cast<int>(field.height));
+        src.w = std::min(c.w, wholePixels(field.width));
+        src.h = std::min(c.h, wholePixels(field.height));
     }
     return {&c, src,
             {static_cast<float>(left), static_cast<float>(oy), static_cast<float>(src.w), static_cast<float>(src.h)}};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 #include <utility>
 
 namespace zelvo {
@@ -15,6 +16,7 @@ MovieClip::MovieClip(std::shared_ptr<const SymbolLibrary> library, const SymbolD
             child->x = c.x;
             child->y = c.y;
             addChild(child);
+            if (c.limited()) limitedChildren_.push_back({child, &c});
         }
     }
     enterFrame(1);
@@ -77,9 +79,8 @@ void MovieClip::enterFrame(int frame) {
     inScripts_ = true;
     for (; frame; frame = std::exchange(pendingFrame_, 0)) {
         frame_ = frame;
-        for (const auto& c : def_->children)
-            if (c.limited())
-                if (DisplayObject* child = childByName(c.instance)) child->visible = c.shownOn(frame);
+        for (const auto& [made, c] : limitedChildren_)
+            if (auto child = made.lock(); child && child->parent() == this) child->visible = c->shownOn(frame);
         auto it = def_->scripts.find(frame);
         if (it == def_->scripts.end()) continue;
         for (const FrameAction& a : it->second) {
@@ -104,12 +105,16 @@ void rasterizeShown(const DisplayObject& root) {
 
 std::vector<const Bitmap*> picturesToCome(const DisplayObject& root) {
     std::vector<const Bitmap*> out;
+    std::unordered_set<const Bitmap*> listed;
+    // A second clip of a symbol brings no picture the first did not: its frames are not walked again.
+    std::unordered_set<const SymbolDef*> walked;
     std::function<void(const DisplayObject&)> visit = [&](const DisplayObject& obj) {
-        if (auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && clip->isPlaying()) {
+        if (auto* clip = dynamic_cast<const MovieClip*>(&obj);
+            clip && clip->isPlaying() && walked.insert(&clip->symbol()).second) {
             const auto& frames = clip->symbol().pictures;
             for (std::size_t i = 0; i < frames.size(); ++i) {
                 const Bitmap* b = frames[(clip->currentFrame() + i) % frames.size()];
-                if (b && std::find(out.begin(), out.end(), b) == out.end()) out.push_back(b);
+                if (b && listed.insert(b).second) out.push_back(b);
             }
         }
         if (auto* box = dynamic_cast<const Container*>(&obj))

@@ -55,6 +55,9 @@ private:
     bool playing_ = false;
     bool inScripts_ = false;
     int pendingFrame_ = 0;  // a jump asked for by a script of the frame being entered
+    // The children drawn on some frames only, each with its definition: found again by name
+    // on every frame, many of them would cost the square of their number.
+    std::vector<std::pair<std::weak_ptr<DisplayObject>, const ChildDef*>> limitedChildren_;
 };
 
 // Rasterizes the pictures that drawing root as it stands would need, so that a

@@ -41,6 +41,11 @@ constexpr double kMaxPixelsInAll = 64.0 * 1024 * 1024;  // 256 MB of pixels for 
 // of a second. A larger file is refused before anything is read, and so is anything that is not a
 // regular file (a FIFO, a device, a folder).
 constexpr long long kMaxFileBytes = 64LL * 1024 * 1024;
+constexpr double kMaxPixelsDrawn = kMaxPicturePixels;   // pictures one creation draws, each counted whole
+constexpr int kMaxIncludeDepth = 5;          // tables included within one another
+// Bounds and positions (the widest real one: 2001). Nested kMaxDepth deep they stay within
+// whole pixels of an int and of a float, however the drawing adds them up.
+constexpr double kMaxCoordinate = 100000;
 // A message quotes at most this much of what it could not read.
 constexpr std::size_t kMaxQuote = 60;
 constexpr std::size_t kMaxWord = 200;  // a name, a number or a file name
@@ -147,35 +152,34 @@ bool plainFileName(const std::string& name) {
 
 std::string quote(const std::string& text) { return excerpt(text, kMaxQuote); }
 
-// A frame script that jumps (gotoAndStop on its own clip) to a frame whose script jumps
-// on and so on, back to where it started, would never let the clip come to rest.
-std::string scriptLoop(const SymbolDef& def) {
-    std::map<int, int> jump;  // frame -> the frame its script finally jumps to
-    for (const auto& [f, acts] : def.scripts)
-        for (const FrameAction& a : acts)
-            if (a.kind == FrameAction::GotoAndStop && !a.onParent) jump[f] = a.frame;
-    for (const auto& [start, target] : jump) {
-        std::set<int> seen{start};
-        std::string path = std::to_string(start);
-        for (int f = target;; ) {
-            path += " -> " + std::to_string(f);
-            if (!seen.insert(f).second) return "its frame scripts jump in a loop (" + path + ")";
-            auto next = jump.find(f);
-            if (next == jump.end()) break;
-            f = next->second;
+bool withinReach(double v) { return std::fabs(v) <= kMaxCoordinate; }
+const std::string kReach = "beyond " + std::to_string(static_cast<long>(kMaxCoordinate)) + " pixels (the limit)";
+
+// The frames of a walk as a message shows them: however long, its start and where it closes.
+std::string walkText(const std::vector<int>& walk) {
+    constexpr std::size_t kEnds = 4;  // frames shown at each end of a long walk
+    std::string out;
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        if (i == kEnds && walk.size() > 2 * kEnds + 1) {
+            out += " -> ...";
+            i = walk.size() - kEnds;
         }
+        out += (i ? " -> " : "") + std::to_string(walk[i]);
     }
-    return {};
+    return out;
 }
 
-// Symbols inside symbols: no loops, and limits on nesting depth and on the clips
-// one creation makes. Checked without recursion, so a long chain cannot exhaust the stack.
+// Symbols inside symbols: no loops, and limits on nesting depth, on the clips one
+// creation makes and on the pixels their pictures cover (ownPixels: a symbol's own, by
+// name). Checked without recursion, so a long chain cannot exhaust the stack.
 // Returns the culprit symbol and why, or an empty pair.
-std::pair<std::string, std::string> nestingProblem(const std::map<std::string, SymbolDef>& symbols) {
+std::pair<std::string, std::string> nestingProblem(const std::map<std::string, SymbolDef>& symbols,
+                                                   const std::map<std::string, double>& ownPixels) {
     enum Mark { Unseen, Open, Done };
     std::map<std::string, Mark> mark;
     std::map<std::string, int> depth;       // 1 for a symbol without children
     std::map<std::string, long> instances;  // the clip and every clip inside it
+    std::map<std::string, double> drawn;    // pixels of the clip's pictures and of every one inside it
     for (const auto& [root, rootDef] : symbols) {
         if (mark[root] == Done) continue;
         std::vector<std::pair<const SymbolDef*, std::size_t>> stack{{&rootDef, 0}};
@@ -194,17 +198,24 @@ std::pair<std::string, std::string> nestingProblem(const std::map<std::string, S
             }
             int d = 1;
             long n = 1;
+            auto own = ownPixels.find(def->name);
+            double px = own == ownPixels.end() ? 0 : own->second;
             for (const ChildDef& c : def->children) {
                 d = std::max(d, depth[c.symbol] + 1);
                 n = std::min(kMaxInstances + 1, n + instances[c.symbol]);
+                px = std::min(kMaxPixelsDrawn + 1, px + drawn[c.symbol]);
             }
             if (d > kMaxDepth)
                 return {def->name, "nests symbols more than " + std::to_string(kMaxDepth) + " deep (the limit)"};
             if (n > kMaxInstances)
                 return {def->name, "would create more than " + std::to_string(kMaxInstances) +
                                        " clips with its children (the limit)"};
+            if (px > kMaxPixelsDrawn)
+                return {def->name, "would draw more than " + std::to_string(static_cast<long>(kMaxPixelsDrawn)) +
+                                       " pixels with its children (the limit)"};
             depth[def->name] = d;
             instances[def->name] = n;
+            drawn[def->name] = px;
             mark[def->name] = Done;
             stack.pop_back();
         }
@@ -329,11 +340,42 @@ void Bitmap::prepare() const {
     if (!rasterized_) rasterizeOnce();
 }
 
+// A walk that reaches a frame known to come to rest comes to rest too.
+std::string scriptLoop(const SymbolDef& def, long* framesWalked) {
+    std::map<int, int> jump;  // frame -> the frame its script finally jumps to
+    int last = 0;             // the highest frame a walk can reach
+    for (const auto& [f, acts] : def.scripts)
+        for (const FrameAction& a : acts)
+            if (a.kind == FrameAction::GotoAndStop && !a.onParent) {
+                jump[f] = a.frame;
+                last = std::max({last, f, a.frame});
+            }
+    enum State : char { Unseen, OnThisWalk, ComesToRest };
+    std::vector<State> state(static_cast<std::size_t>(last) + 1, Unseen);
+    for (const auto& [start, target] : jump) {
+        if (state[start] == ComesToRest) continue;
+        std::vector<int> walk{start};
+        state[start] = OnThisWalk;
+        for (int f = target;;) {
+            walk.push_back(f);
+            if (framesWalked) ++*framesWalked;
+            if (state[f] == OnThisWalk) return "its frame scripts jump in a loop (" + walkText(walk) + ")";
+            auto next = jump.find(f);
+            if (state[f] == ComesToRest || next == jump.end()) break;
+            state[f] = OnThisWalk;
+            f = next->second;
+        }
+        for (int f : walk) state[f] = ComesToRest;
+    }
+    return {};
+}
+
 struct SymbolTableReader {
     SymbolLibrary& lib;
     std::map<std::string, std::vector<std::pair<int, std::string>>> pictureNames;  // per symbol
     std::map<std::string, std::vector<int>> frameCover;
     std::set<std::string> included;
+    std::set<std::string> reading;  // the tables whose includes lead to the one being read
     std::string error;
     long framesInAll = 0;
 
@@ -356,11 +398,18 @@ struct SymbolTableReader {
             const std::string& d = w[0];
             if (d == "include") {
                 if (w.size() != 2 || !plainFileName(w[1])) return fail(file, n, "include needs a file name");
-                if (depth > 4 || !included.insert(w[1]).second) return fail(file, n, "include of " + w[1] + " loops");
+                if (reading.count(w[1]) || w[1] == file) return fail(file, n, "include of " + w[1] + " loops");
+                if (!included.insert(w[1]).second) return fail(file, n, w[1] + " is included twice");
+                if (depth >= kMaxIncludeDepth)
+                    return fail(file, n, "include of " + w[1] + " nests tables more than " +
+                                             std::to_string(kMaxIncludeDepth) + " deep (the limit)");
                 std::string sub;
                 if (std::string why = readWholeFile(lib.folder_ + "/" + w[1], sub); !why.empty())
                     return fail(file, n, "cannot read " + w[1] + ": it " + why);
-                if (!read(w[1], sub, depth + 1)) return false;
+                reading.insert(file);
+                const bool ok = read(w[1], sub, depth + 1);
+                reading.erase(file);
+                if (!ok) return false;
                 cur = nullptr;
             } else if (d == "symbol") {
                 Rect b;
@@ -369,6 +418,8 @@ struct SymbolTableReader {
                     return fail(file, n, "symbol needs a name and bounds x0 y0 x1 y1");
                 if (b.x1 < b.x0 || b.y1 < b.y0 || b.x1 - b.x0 > kMaxPictureSide || b.y1 - b.y0 > kMaxPictureSide)
                     return fail(file, n, "symbol " + quote(w[1]) + " has impossible bounds");
+                if (!withinReach(b.x0) || !withinReach(b.y0) || !withinReach(b.x1) || !withinReach(b.y1))
+                    return fail(file, n, "symbol " + quote(w[1]) + " has bounds " + kReach);
                 if (lib.symbols_.count(w[1])) return fail(file, n, "symbol " + quote(w[1]) + " is defined twice");
                 if (lib.symbols_.size() >= kMaxSymbols)
                     return fail(file, n, "more than " + std::to_string(kMaxSymbols) + " symbols (the limit)");
@@ -405,6 +456,8 @@ struct SymbolTableReader {
                 if (cur->children.size() >= kMaxChildren)
                     return fail(file, n, "symbol " + cur->name + " has more than " + std::to_string(kMaxChildren) +
                                              " children (the limit)");
+                if (!withinReach(c.x) || !withinReach(c.y))
+                    return fail(file, n, "symbol " + cur->name + ": child " + quote(w[1]) + " lies " + kReach);
                 c.instance = w[1];
                 c.symbol = w[2];
                 cur->children.push_back(c);
@@ -440,7 +493,7 @@ struct SymbolTableReader {
         return false;
     }
 
-    // Everything but the pictures.
+    // Everything but the pictures and the nesting.
     bool check(const std::string& file) {
         for (auto& [name, def] : lib.symbols_) {
             std::vector<int> cover = frameCover[name];
@@ -450,16 +503,37 @@ struct SymbolTableReader {
                     return symbolFail(file, name, "frame " + std::to_string(i + 1) + " is missing or covered twice");
             for (auto& [label, f] : def.labels)
                 if (f > def.totalFrames) return symbolFail(file, name, "label " + label + " lies beyond the last frame");
-            for (auto& [f, acts] : def.scripts)
+            for (auto& [f, acts] : def.scripts) {
                 if (f > def.totalFrames)
                     return symbolFail(file, name, "script on frame " + std::to_string(f) + " lies beyond the last frame");
+                for (const FrameAction& a : acts)
+                    if (a.kind == FrameAction::GotoAndStop && !a.onParent && a.frame > def.totalFrames)
+                        return symbolFail(file, name, "script on frame " + std::to_string(f) + " jumps to frame " +
+                                                          std::to_string(a.frame) + ", beyond the last frame");
+            }
             if (std::string why = scriptLoop(def); !why.empty()) return symbolFail(file, name, why);
-            for (auto& c : def.children)
+            for (auto& c : def.children) {
                 if (!lib.symbols_.count(c.symbol))
                     return symbolFail(file, name, "child " + c.instance + " names the unknown symbol " + c.symbol);
+                if (std::max(c.firstShown, c.lastShown) > def.totalFrames)
+                    return symbolFail(file, name, "child " + c.instance + " is drawn on frames beyond the last frame");
+            }
         }
-        if (auto [sym, why] = nestingProblem(lib.symbols_); !why.empty()) return symbolFail(file, sym, why);
         return true;
+    }
+
+    static double pixelsOf(const Rect& b) { return std::ceil(b.x1 - b.x0) * std::ceil(b.y1 - b.y0); }
+
+    // The pixels of each symbol's picture, for a symbol that shows one on any frame.
+    std::map<std::string, double> ownPixels() {
+        std::map<std::string, double> out;
+        for (const auto& [name, pics] : pictureNames)
+            for (const auto& [f, pic] : pics)
+                if (pic != "-") {
+                    out[name] = pixelsOf(lib.symbols_.at(name).bounds);
+                    break;
+                }
+        return out;
     }
 
     static std::string pictureKey(const std::string& pic, const Rect& b) {
@@ -483,18 +557,19 @@ struct SymbolTableReader {
                 auto found = byFile.find(key);
                 if (found == byFile.end()) {
                     if (def.bounds.empty()) return symbolFail(file, name, "a picture needs bounds with an area");
-                    const double pixels =
-                        std::ceil(def.bounds.x1 - def.bounds.x0) * std::ceil(def.bounds.y1 - def.bounds.y0);
+                    const double pixels = pixelsOf(def.bounds);
                     if (pixels > kMaxPicturePixels)
                         return symbolFail(file, name, pic + " would take " + std::to_string(static_cast<long>(pixels)) +
                                                           " pixels, more than the " +
                                                           std::to_string(static_cast<long>(kMaxPicturePixels)) +
                                                           " a picture may have");
                     pixelsInAll += pixels;
-                    if (pixelsInAll > kMaxPixelsInAll)
-                        return symbolFail(file, name, "the pictures of the table would take more than " +
-                                                          std::to_string(static_cast<long>(kMaxPixelsInAll)) +
-                                                          " pixels in all (the limit)");
+                    if (pixelsInAll > kMaxPixelsInAll) {
+                        error = lib.folder_ + "/" + file + ": the pictures of the folder " + lib.folder_ +
+                                " would take more than " + std::to_string(static_cast<long>(kMaxPixelsInAll)) +
+                                " pixels in all (the limit)";
+                        return false;
+                    }
                     const std::string path = lib.folder_ + "/" + pic;
                     if (seenPaths.insert(path).second) {
                         paths.push_back(path);
@@ -507,6 +582,9 @@ struct SymbolTableReader {
                 def.pictures[f - 1] = found->second;
             }
         }
+        // After each picture's own limit, so that a picture too large is named as such.
+        if (auto [sym, why] = nestingProblem(lib.symbols_, ownPixels()); !why.empty())
+            return symbolFail(file, sym, why);
         for (std::size_t i = 0; i < paths.size(); ++i)
             if (std::string why = checkPicture(paths[i]); !why.empty())
                 return symbolFail(file, pathOwners[i], paths[i] + ": " + why);
@@ -518,7 +596,7 @@ SymbolLibrary::Loaded SymbolLibrary::parse(const std::string& folder, const std:
                                            const std::string& text) {
     auto lib = std::make_shared<SymbolLibrary>();
     lib->folder_ = folder;
-    SymbolTableReader reader{*lib, {}, {}, {fileName}, {}};
+    SymbolTableReader reader{*lib, {}, {}, {fileName}, {}, {}};
     if (!reader.read(fileName, text, 0) || !reader.finish(fileName)) return {nullptr, reader.error};
     return {lib, {}};
 }

@@ -91,6 +91,11 @@ struct SymbolDef {
     }
 };
 
+// Why def's frame scripts would jump (gotoAndStop on the clip itself) from frame to frame
+// and never come to rest, or "" when they do not. Each frame is walked once at most;
+// framesWalked, when given, counts the steps.
+std::string scriptLoop(const SymbolDef& def, long* framesWalked = nullptr);
+
 class SymbolLibrary {
 public:
     struct Loaded {

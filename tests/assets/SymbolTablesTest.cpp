@@ -53,19 +53,29 @@ TEST(SymbolTables, EveryScrollUnrollsBeforeItShowsItsFigure) {
     }
 }
 
-TEST(SymbolTables, AChildDrawnOnSomeFramesExistsOnAllOfThem) {
+// Which of symbol a's children (b of one frame) are drawn on each of a's four frames.
+std::vector<std::vector<bool>> childrenShown(const std::string& children) {
     auto loaded = SymbolLibrary::parse("t", "symbols.txt",
-                                       "symbol a 0 0 10 10\nframes 1-4 -\nchild c b 0 0 3-4\n"
-                                       "symbol b 0 0 5 5\nframes 1 -\n");
-    ASSERT_NE(loaded.library, nullptr) << loaded.error;
+                                       "symbol a 0 0 10 10\nframes 1-4 -\n" + children + "symbol b 0 0 5 5\nframes 1 -\n");
+    EXPECT_NE(loaded.library, nullptr) << loaded.error;
+    if (!loaded.library) return {};
     auto a = MovieClip::create(loaded.library, "a");
-    std::vector<bool> shown;
+    std::vector<std::vector<bool>> shown;
     for (int f = 1; f <= 4; ++f) {
         a->gotoAndStop(f);
-        ASSERT_NE(a->namedChild("c"), nullptr) << f;
-        shown.push_back(a->namedChild("c")->visible);
+        shown.emplace_back();
+        for (auto& child : a->children()) shown.back().push_back(child->visible);
     }
-    EXPECT_EQ(shown, (std::vector<bool>{false, false, true, true}));
+    return shown;
+}
+
+TEST(SymbolTables, AChildDrawnOnSomeFramesExistsOnAllOfThem) {
+    EXPECT_EQ(childrenShown("child c b 0 0 3-4\n"), (std::vector<std::vector<bool>>{{false}, {false}, {true}, {true}}));
+}
+
+TEST(SymbolTables, ChildrenOfOneNameKeepTheFramesEachIsDrawnOn) {
+    EXPECT_EQ(childrenShown("child c b 0 0 1-2\nchild c b 0 0 3-4\n"),
+              (std::vector<std::vector<bool>>{{true, false}, {true, false}, {false, true}, {false, true}}));
 }
 
 TEST(SymbolTables, TheShellHasItsAnimationsAndTiles) {

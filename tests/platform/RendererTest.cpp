@@ -3,9 +3,11 @@
 // as pictures made up front did.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include <unistd.h>
 
@@ -45,7 +47,8 @@ std::shared_ptr<const SymbolLibrary> pictures() {
                                            "symbol holed 0 0 800 480\nframes 1 holed.svg\n"
                                            "symbol block 0 0 40 40\nframes 1 block.svg\nframes 2 half.svg\n"
                                            "symbol half 0 0 40 40\nframes 1 half.svg\n"
-                                           "symbol rounded 0 0 40 40\nframes 1 rounded.svg\n");
+                                           "symbol rounded 0 0 40 40\nframes 1 rounded.svg\n"
+                                           "symbol dot 0 0 2 2\nframes 1 block.svg\nframes 2 half.svg\n");
         EXPECT_TRUE(loaded.library) << loaded.error;
         return loaded.library;
     }();
@@ -201,6 +204,64 @@ TEST(Renderer, AFrameIsDrawnAgainOnlyWhenItWouldLookDifferent) {
     }
     r.forgetLastFrame();
     EXPECT_TRUE(r.drawIfChanged(stage)) << "after the window lost what it showed";
+}
+
+
+// Physics may fling a body anywhere, or to no place at all (NaN): wherever it goes it is not
+// drawn, the place it left is cleared, and it shows again where it comes back.
+TEST(Renderer, APictureFlungAnywhereIsNotDrawnAndWhatShowsStillIs) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN(), kInf = std::numeric_limits<double>::infinity();
+    const struct {
+        double x, y, rotation;
+    } flung[] = {{1e300, 0, 0}, {0, -1e300, 0}, {kNaN, 0, 0},     {0, kInf, 0},    {-kInf, 0, 0},
+                 {1e10, 1e10, 0}, {-3e9, 0, 45}, {300, 300, kNaN}, {kNaN, kNaN, 30}, {0, -1e20, 1e300}};
+    for (const auto& f : flung) {
+        SCOPED_TRACE(std::to_string(f.x) + ", " + std::to_string(f.y) + " turned " + std::to_string(f.rotation));
+        Stage stage(800, 480);
+        add(stage, "block", 100, 100);
+        auto away = add(stage, "block", 300, 300);
+        auto label = std::make_shared<TextField>();
+        label->text = "5";
+        away->addChild(label);
+        Offscreen screen;
+        Renderer& r = screen.renderer();
+        r.drawIfChanged(stage);
+        away->x = f.x;
+        away->y = f.y;
+        away->rotation = f.rotation;
+        EXPECT_TRUE(r.drawIfChanged(stage));
+        const Image shown = screen.frame();
+        EXPECT_EQ(std::count(shown.pixels.begin(), shown.pixels.end(), 0xffffffu), 40 * 40) << "one block shows";
+        EXPECT_EQ(at(shown, 120, 120), 0xffffffu);
+        Offscreen whole;
+        whole.draw(stage);
+        EXPECT_EQ(whole.frame().pixels, shown.pixels);
+        away->x = away->y = 300;
+        away->rotation = 0;
+        r.drawIfChanged(stage);
+        EXPECT_EQ(at(screen.frame(), 320, 320), 0xffffffu) << "back in the window";
+    }
+}
+
+
+// Six thousand dots apart from one another that all change on every frame: joined pair by
+// pair, their places would take minutes a frame.
+TEST(Renderer, ThousandsOfPlacesChangingAtOnceAreRedrawnAtOnce) {
+    Stage stage(800, 480);
+    std::vector<std::shared_ptr<MovieClip>> dots;
+    for (int i = 0; i < 6000; ++i) dots.push_back(add(stage, "dot", 8 * (i % 100), 8 * (i / 100)));
+    Offscreen screen;
+    Renderer& r = screen.renderer();
+    r.drawIfChanged(stage);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 10; ++frame) {
+        for (auto& d : dots) d->advanceFrame();
+        EXPECT_TRUE(r.drawIfChanged(stage));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    Offscreen whole;
+    whole.draw(stage);
+    EXPECT_EQ(screen.frame().pixels, whole.frame().pixels);
 }
 
 }  // namespace
