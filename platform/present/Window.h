@@ -26,6 +26,8 @@ public:
     ~Window();
 
     // Runs until the stage asks to end or the window is closed; returns the exit code.
+    // A click, or work the stage's completion queue receives, is answered and shown
+    // at once; the ticks keep their own time.
     int run(Stage& stage);
     // Shows a message over whatever the stage holds until the player closes the
     // window, clicks or presses a key, or until seconds have passed.
