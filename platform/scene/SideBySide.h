@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 namespace zelvo {
 
-// Calls job(i) for every i below count, on up to four threads, and returns when all are done.
+// Calls job(i) for every i below count, on up to four threads, and returns when
+// all are done. A share no thread can be started for is done on the calling thread.
 template <class Job>
 void sideBySide(std::size_t count, Job job) {
     constexpr std::size_t kThreads = 4;
@@ -17,11 +19,17 @@ void sideBySide(std::size_t count, Job job) {
         for (std::size_t i = 0; i < count; ++i) job(i);
         return;
     }
+    auto share = [&job, count](std::size_t t) {
+        for (std::size_t i = t; i < count; i += kThreads) job(i);
+    };
+    const std::size_t shares = std::min(kThreads, count);
     std::vector<std::thread> workers;
-    for (std::size_t t = 0; t < std::min(kThreads, count); ++t)
-        workers.emplace_back([&job, t, count] {
-            for (std::size_t i = t; i < count; i += kThreads) job(i);
-        });
+    std::size_t t = 0;
+    try {
+        for (; t < shares; ++t) workers.emplace_back(share, t);
+    } catch (const std::system_error&) {
+    }
+    for (; t < shares; ++t) share(t);
     for (auto& w : workers) w.join();
 }
 
