@@ -9,7 +9,7 @@ Usage: whole_process.py <build>/out   (zelvo-game and zelvo_minimal_window are
 there). WHOLE_SECONDS (per screen, 10), WHOLE_STARTS (starts of each program,
 11), WHOLE_CLICKS (clicks on a block, 11) and WHOLE_LOADS (tile clicks, 11)
 set the run's length. Prints each figure with its goal, met or MISSED; exits 1
-when a goal is missed. Needs Xvfb, xdotool and libXtst."""
+when a goal is missed. Needs Xvfb and libXtst."""
 import ctypes, os, statistics, subprocess, sys, tempfile, time
 
 GAME_DIR = os.path.abspath(sys.argv[1])
