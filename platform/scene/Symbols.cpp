@@ -1,5 +1,4 @@
 #include "platform/scene/Symbols.h"
-#include "platform/scene/SideBySide.h"
 #include "platform/text/TextField.h"
 
 #include <librsvg/rsvg.h>
@@ -454,11 +453,9 @@ struct SymbolTableReader {
                 def.pictures[f - 1] = found->second;
             }
         }
-        // Parsed side by side; of those that fail, the first in the table is named.
-        std::vector<std::string> why(paths.size());
-        sideBySide(paths.size(), [&](std::size_t i) { why[i] = checkPicture(paths[i]); });
         for (std::size_t i = 0; i < paths.size(); ++i)
-            if (!why[i].empty()) return symbolFail(file, pathOwners[i], paths[i] + ": " + why[i]);
+            if (std::string why = checkPicture(paths[i]); !why.empty())
+                return symbolFail(file, pathOwners[i], paths[i] + ": " + why);
         return true;
     }
 };

@@ -141,6 +141,7 @@ TEST(WindowLoop, AFloodOfEventsAndClicksNeitherHoldsUpNorAddsTicks) {
                 pushButton(SDL_MOUSEBUTTONUP, 700, 400);
             }
         }
+        SDL_TLSCleanup();  // a full queue leaves its error message with this thread
     });
     const int code = s.window->run(s.stage);
     const bool floodEndedFirst = SDL_GetPerformanceCounter() >= start + 10 * frequency;
