@@ -1,6 +1,7 @@
 // The game: the shell, which loads the level modules beside this program.
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 #include <thread>
 
 #include "platform/modules/ModuleLoader.h"
@@ -41,11 +42,18 @@ int main() {
     int code = 0;
     bool loadUnderWay = false;
     {
-        // The intro's later pictures are made in the background while its first ones show.
-        std::jthread ahead([library, pictures = picturesToCome(stage)] {
-            for (const Bitmap* b : pictures) b->prepare();
+        // The intro's later pictures are made in the background once its first frame
+        // shows: made alongside it, they hold that frame up.
+        std::jthread ahead;
+        code = window->run(stage, [&ahead, library, pictures = picturesToCome(stage)] {
+            try {
+                ahead = std::jthread([library, pictures] {
+                    for (const Bitmap* b : pictures) b->prepare();
+                });
+            } catch (const std::system_error&) {
+                // Then each is made when it is first drawn.
+            }
         });
-        code = window->run(stage);
         loadUnderWay = shell->_myLoader && shell->_myLoader->loading();
     }
     stage.removeAllChildren();

@@ -92,7 +92,7 @@ bool handle(Stage& stage, const SDL_Event& e, Uint32 workCame, Renderer& rendere
 }
 }  // namespace
 
-int Window::run(Stage& stage) {
+int Window::run(Stage& stage, const std::function<void()>& firstFrameShown) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     TickClock clock(frequency, SDL_GetPerformanceCounter());
     // Work finished on another thread wakes the loop; it is then run here.
@@ -108,6 +108,7 @@ int Window::run(Stage& stage) {
         ~StopWaking() { queue.onPost({}); }
     } stopWaking{stage.completions()};
     bool answer = false;  // a click or a completion has changed the stage since it was drawn
+    bool shown = false;   // a frame has been presented
     while (!stage.exitCode()) {
         // A flood of events is read a batch at a time, the clock looked at between batches.
         SDL_Event e;
@@ -130,7 +131,11 @@ int Window::run(Stage& stage) {
         }
         // An answer is drawn at once; the tick it came between keeps its time.
         answer = false;
-        if (renderer_->drawIfChanged(stage)) SDL_RenderPresent(sdlRenderer_);
+        if (renderer_->drawIfChanged(stage)) {
+            SDL_RenderPresent(sdlRenderer_);
+            if (!shown && firstFrameShown) firstFrameShown();
+            shown = true;
+        }
     }
     return *stage.exitCode();
 }

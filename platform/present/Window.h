@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,8 +28,9 @@ public:
 
     // Runs until the stage asks to end or the window is closed; returns the exit code.
     // A click, or work the stage's completion queue receives, is answered and shown
-    // at once; the ticks keep their own time.
-    int run(Stage& stage);
+    // at once; the ticks keep their own time. firstFrameShown is called once, right
+    // after the first frame is presented.
+    int run(Stage& stage, const std::function<void()>& firstFrameShown = {});
     // Shows a message over whatever the stage holds until the player closes the
     // window, clicks or presses a key, or until seconds have passed.
     void showMessageAndWait(Stage& stage, const std::string& message, double seconds);

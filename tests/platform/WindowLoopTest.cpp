@@ -115,6 +115,25 @@ TEST(WindowLoop, AClickAndWorkFinishedElsewhereAreDrawnBeforeTheNextTick) {
     }
 }
 
+TEST(WindowLoop, SaysOnceThatTheFirstFrameIsShownWhenItIs) {
+    Scene s;
+    if (!s.window) return;
+    int ticks = 0, calls = 0, ticksAtCall = 0;
+    std::uint32_t shownAtCall = 0;
+    auto reg = s.stage.onTick([&](const Event&) {
+        if (++ticks == 3) s.stage.removeChild(s.block.get());  // another frame to show
+        if (ticks == 5) s.stage.exit(0);
+    });
+    s.window->run(s.stage, [&] {
+        ++calls;
+        ticksAtCall = ticks;
+        shownAtCall = Scene::shownAtBlock();
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ticksAtCall, 1) << "the first frame follows the first tick";
+    EXPECT_EQ(shownAtCall, kBlock) << "called before the frame was drawn";
+}
+
 TEST(WindowLoop, AFloodOfEventsAndClicksNeitherHoldsUpNorAddsTicks) {
     Scene s;
     if (!s.window) return;
