@@ -1,6 +1,7 @@
 // The game: the shell, which loads the level modules beside this program.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/events/Background.h"
 #include "platform/modules/ModuleLoader.h"
@@ -44,11 +45,14 @@ int main() {
     int code = 0;
     bool loadUnderWay = false;
     {
-        // The intro's later pictures are made in the background while its first ones show.
-        Background ahead([library, pictures = picturesToCome(stage)] {
-            for (const Bitmap* b : pictures) b->prepare();
+        // The intro's later pictures are made in the background once its first frame
+        // shows: made alongside it, they hold that frame up.
+        std::optional<Background> ahead;
+        code = window->run(stage, [&ahead, library, pictures = picturesToCome(stage)] {
+            ahead.emplace([library, pictures] {
+                for (const Bitmap* b : pictures) b->prepare();
+            });
         });
-        code = window->run(stage);
         loadUnderWay = shell->_myLoader && shell->_myLoader->loading();
     }
     stage.removeAllChildren();

@@ -7,7 +7,7 @@ packages=(
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev librsvg2-dev libfontconfig-dev fontconfig
   libgtest-dev libbenchmark-dev
   fonts-comic-neue
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick libxtst6
   valgrind
 )
 missing=()

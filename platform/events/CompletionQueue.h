@@ -13,6 +13,14 @@ public:
     void post(std::function<void()> fn) {
         std::lock_guard lock(mutex_);
         pending_.push_back(std::move(fn));
+        if (wake_) wake_();
+    }
+    // Called from the posting thread after each post, so a loop asleep until
+    // its next tick learns that work has come; empty to stop. Under the queue's
+    // lock: once this returns, the wake set before is never called again.
+    void onPost(std::function<void()> wake) {
+        std::lock_guard lock(mutex_);
+        wake_ = std::move(wake);
     }
     // Runs what has arrived; returns how many ran. Main thread only.
     std::size_t runPending() {
@@ -32,6 +40,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
+    std::function<void()> wake_;
 };
 
 }  // namespace zelvo

@@ -12,6 +12,7 @@ namespace {
 constexpr int kMaxCatchUpTicks = 3;    // after a stall, run a few ticks, then drop the rest
 constexpr std::size_t kMaxMessage = 400;  // characters of a message; no input floods the window
 constexpr Uint32 kMessageRedrawMs = 30;  // a start-up message only waits for a click: no ticks run
+constexpr int kMaxEventsAtOnce = 64;     // then the clock is looked at: no flood of events holds up a tick
 
 // SDL falls back to drawing nowhere when it finds no display; only a run that asks
 // for such a driver (the tests) may have one.
@@ -65,35 +66,70 @@ void Window::drawOnce(Stage& stage) {
     SDL_RenderPresent(sdlRenderer_);
 }
 
-int Window::run(Stage& stage) {
+namespace {
+// What an event asks of the stage; true when it may change what is shown.
+bool handle(Stage& stage, const SDL_Event& e, Uint32 workCame, Renderer& renderer) {
+    if (e.type == SDL_QUIT) {
+        stage.exit(0);
+    } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+        stage.pointerDown(e.button.x, e.button.y);
+        return true;
+    } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
+        stage.pointerUp(e.button.x, e.button.y);
+        return true;
+    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        renderer.forgetLastFrame();  // what was shown is gone
+    } else if (e.type == workCame) {
+        return stage.runCompletions() > 0;
+    }
+    return false;
+}
+}  // namespace
+
+int Window::run(Stage& stage, const std::function<void()>& firstFrameShown) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     TickClock clock(frequency, SDL_GetPerformanceCounter());
+    // Work finished on another thread wakes the loop; it is then run here.
+    const Uint32 workCame = SDL_RegisterEvents(1);
+    if (workCame != static_cast<Uint32>(-1))
+        stage.completions().onPost([workCame] {
+            SDL_Event e{};
+            e.type = workCame;
+            SDL_PushEvent(&e);
+        });
+    struct StopWaking {
+        CompletionQueue& queue;
+        ~StopWaking() { queue.onPost({}); }
+    } stopWaking{stage.completions()};
+    bool answer = false;  // a click or a completion has changed the stage since it was drawn
+    bool shown = false;   // a frame has been presented
     while (!stage.exitCode()) {
+        // A flood of events is read a batch at a time, the clock looked at between batches.
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) stage.exit(0);
-            else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
-                stage.pointerDown(e.button.x, e.button.y);
-            else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
-                stage.pointerUp(e.button.x, e.button.y);
-            else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED)
-                renderer_->forgetLastFrame();  // what was shown is gone
-        }
+        for (int n = 0; n < kMaxEventsAtOnce && SDL_PollEvent(&e); ++n)
+            answer = handle(stage, e, workCame, *renderer_) || answer;
+        if (stage.exitCode()) break;
         const Uint64 now = SDL_GetPerformanceCounter();
-        const int due = clock.due(now, kMaxCatchUpTicks);
-        if (due == 0) {
-            // Asleep until the tick is due, rounded up to whole milliseconds: waking
-            // early only to sleep again costs more than a tick a millisecond late,
-            // and the late one does not shift the ticks after it.
+        if (const int due = clock.due(now, kMaxCatchUpTicks); due > 0) {
+            for (int i = 0; i < due && !stage.exitCode(); ++i) {
+                stage.runCompletions();
+                stage.tick();
+            }
+        } else if (!answer) {
+            // Asleep until an event comes or the tick is due, rounded up to whole
+            // milliseconds: waking early only to sleep again costs more than a tick
+            // a millisecond late, and the late one does not shift the ticks after it.
             const Uint64 ms = (clock.untilNext(now) * 1000 + frequency - 1) / frequency;
-            SDL_Delay(static_cast<Uint32>(ms));
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
             continue;
         }
-        for (int i = 0; i < due && !stage.exitCode(); ++i) {
-            stage.runCompletions();
-            stage.tick();
+        // An answer is drawn at once; the tick it came between keeps its time.
+        answer = false;
+        if (renderer_->drawIfChanged(stage)) {
+            SDL_RenderPresent(sdlRenderer_);
+            if (!shown && firstFrameShown) firstFrameShown();
+            shown = true;
         }
-        if (renderer_->drawIfChanged(stage)) SDL_RenderPresent(sdlRenderer_);
     }
     return *stage.exitCode();
 }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,7 +27,10 @@ public:
     ~Window();
 
     // Runs until the stage asks to end or the window is closed; returns the exit code.
-    int run(Stage& stage);
+    // A click, or work the stage's completion queue receives, is answered and shown
+    // at once; the ticks keep their own time. firstFrameShown is called once, right
+    // after the first frame is presented.
+    int run(Stage& stage, const std::function<void()>& firstFrameShown = {});
     // Shows a message over whatever the stage holds until the player closes the
     // window, clicks or presses a key, or until seconds have passed.
     void showMessageAndWait(Stage& stage, const std::string& message, double seconds);

@@ -2,6 +2,7 @@
 // module creates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -139,6 +140,36 @@ TEST(BrokenPictures, AnUnreadableSvgNamesTheFileAndTheSymbol) {
     EXPECT_EQ(loaded.library, nullptr);
     EXPECT_NE(loaded.error.find("kotak1Sprite"), std::string::npos) << loaded.error;
     EXPECT_NE(loaded.error.find("bad.svg"), std::string::npos) << loaded.error;
+}
+
+TEST(BrokenPictures, AreFoundWhereverTheyLieAndTheFirstInTheTableIsNamed) {
+    const std::string dir = ::testing::TempDir() + "zelvo-bad-svgs";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/good.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>";
+    std::ofstream(dir + "/bad.svg") << "<svg this is not";
+    struct Case {
+        std::vector<int> broken;  // of ten pictures p0 ... p9
+        const char* named;        // "" when the table loads
+    } cases[] = {{{}, ""}, {{6, 8}, "p6"}, {{8, 6}, "p6"}, {{9}, "p9"}, {{0, 1, 2, 3}, "p0"}};
+    for (const Case& c : cases) {
+        std::string table;
+        for (int i = 0; i < 10; ++i) {
+            const bool bad = std::find(c.broken.begin(), c.broken.end(), i) != c.broken.end();
+            // Each symbol its own file, so no two pictures are one.
+            const std::string file = "p" + std::to_string(i) + ".svg";
+            std::filesystem::copy_file(dir + (bad ? "/bad.svg" : "/good.svg"), dir + "/" + file,
+                                       std::filesystem::copy_options::overwrite_existing);
+            table += "symbol p" + std::to_string(i) + " 0 0 10 10\nframes 1 " + file + "\n";
+        }
+        SCOPED_TRACE(std::string("expecting ") + (*c.named ? c.named : "a load"));
+        auto loaded = SymbolLibrary::parse(dir, "symbols.txt", table);
+        if (!*c.named) {
+            EXPECT_TRUE(loaded.library) << loaded.error;
+            continue;
+        }
+        EXPECT_EQ(loaded.library, nullptr);
+        EXPECT_NE(loaded.error.find(std::string("symbol ") + c.named + ": "), std::string::npos) << loaded.error;
+    }
 }
 
 TEST(BrokenPictures, ALevelMissingASymbolIsNamed) {
