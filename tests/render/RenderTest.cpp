@@ -173,11 +173,7 @@ TEST(ShellScreens, LevelSelectAfterStageSelectLooksAsTheFirstTime) {
     ShellRig r;
     r.toLevelSelect();
     r.openLevel(1);
-    r.clickOn(*r.level()->_startBtn);
-    r.ticks(5);
-    r.clickOn(*r.shell->_btnOption);
-    r.clickOn(*r.shell->_btnBack);
-    r.ticks();
+    r.playThenStageSelect();
     expectLooksLikeReference("shell-level-select-again", r.stage);
 }
 

@@ -91,11 +91,7 @@ TEST(Startup, StageSelectBringsBackTheLevelSelectAsPlayFirstShowedIt) {
     ASSERT_GE(first.size(), 2u);
     ASSERT_EQ(first[1].what, "BackgroundSp") << "directly above the intro";
     r.openLevel(1);
-    r.clickOn(*r.level()->_startBtn);
-    r.ticks(5);
-    r.clickOn(*r.shell->_btnOption);
-    r.clickOn(*r.shell->_btnBack);
-    r.ticks();
+    r.playThenStageSelect();
     EXPECT_EQ(display(*r.shell), first);
     for (const MovieClip* left : {r.shell->_btnOption.get(), r.shell->_btnBack.get(), r.shell->_btnClose.get()})
         EXPECT_FALSE(left && r.shell->holds(left)) << "no button of the level or its overlay stays";

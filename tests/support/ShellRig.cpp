@@ -59,6 +59,14 @@ void ShellRig::openLevel(int n) {
     if (!waitForLoad()) throw std::runtime_error("the load of level " + std::to_string(n) + " never completed");
 }
 
+void ShellRig::playThenStageSelect() {
+    clickOn(*level()->_startBtn);
+    ticks(5);
+    clickOn(*shell->_btnOption);
+    clickOn(*shell->_btnBack);
+    ticks();
+}
+
 Level* ShellRig::level() const {
     if (!shell->_myLoader) return nullptr;
     return dynamic_cast<Level*>(shell->_myLoader->content().get());

@@ -30,6 +30,8 @@ struct ShellRig {
     void bringIntoView(const MovieClip& tile);
     void openLevel(int n);  // a tile of the level select, then the load
     Level* level() const;   // the level shown, if any
+    // From a level's stage: Start, a few ticks of play, Options, Stage select and the tick that follows.
+    void playThenStageSelect();
 };
 
 // Whether this process has the file mapped, as a loaded library is.
