@@ -2,6 +2,11 @@
 
 #include <strings.h>
 
+#include <exception>
+#include <future>
+#include <memory>
+#include <thread>
+
 #include "platform/events/TickClock.h"
 #include "platform/present/Renderer.h"
 #include "platform/text/TextField.h"
@@ -31,6 +36,26 @@ std::string fontProblem(const std::string& family) {
     TTF_CloseFont(f);
     return {};
 }
+
+// fontProblem on a thread of its own: fontconfig blocks for good on a FIFO in a font folder,
+// and that thread is then left behind. With no thread to be had, it runs here.
+std::string fontProblemAnswering(const std::string& family) {
+    auto lookup = std::make_shared<std::packaged_task<std::string()>>([family] { return fontProblem(family); });
+    std::future<std::string> problem = lookup->get_future();
+    try {
+        std::thread([lookup] { (*lookup)(); }).detach();
+    } catch (const std::exception&) {
+        (*lookup)();
+    }
+    const Waited waited = waitAnswering(
+        [&problem](std::chrono::milliseconds ms) { return problem.wait_for(ms) == std::future_status::ready; },
+        kFontLookupSeconds);
+    if (waited == Waited::AskedToEnd) return "asked to end while looking for a font for \"" + family + "\"";
+    if (waited == Waited::TooLong)
+        return "no font for \"" + family + "\" was found: the search took longer than " +
+               std::to_string(static_cast<int>(kFontLookupSeconds)) + " s (does a font folder hold something unreadable?)";
+    return problem.get();
+}
 }  // namespace
 
 Window::Opened Window::open(const std::string& title, int width, int height, const std::string& fontFamily) {
@@ -44,7 +69,7 @@ Window::Opened Window::open(const std::string& title, int width, int height, con
     }
     if (!TTF_WasInit() && TTF_Init() != 0)
         return {nullptr, std::string("cannot start the text renderer: ") + TTF_GetError()};
-    if (std::string why = fontProblem(fontFamily); !why.empty()) return {nullptr, why};
+    if (std::string why = fontProblemAnswering(fontFamily); !why.empty()) return {nullptr, why};
     std::unique_ptr<Window> w(new Window);
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_SHOWN);
@@ -54,6 +79,8 @@ Window::Opened Window::open(const std::string& title, int width, int height, con
     w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_, SDL_GetWindowPixelFormat(w->window_));
     return {std::move(w), {}};
 }
+
+bool Window::leftWorkBehind() const { return renderer_->leftWorkBehind(); }
 
 Window::~Window() {
     renderer_.reset();
