@@ -1,5 +1,6 @@
 // One level module's content run on its own as the whole application.
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/Level.h"
 #include "levels/Levels.h"
@@ -32,6 +33,10 @@ int main() {
         if (error.empty()) {
             auto level = Level::create(data, symbols.library, &stage);
             const int code = window->run(stage);
+            if (window->leftWorkBehind()) {  // pictures still being made: the stage must stay
+                std::fflush(nullptr);
+                std::_Exit(code);
+            }
             stage.removeAllChildren();
             return code;
         }

@@ -5,11 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <future>
+#include <memory>
 #include <numbers>
 #include <optional>
+#include <thread>
 #include <unordered_set>
 
 #include "platform/events/TickClock.h"
+#include "platform/present/Waiting.h"
 #include "platform/scene/MovieClip.h"
 #include "platform/scene/SideBySide.h"
 #include "platform/text/TextField.h"
@@ -215,15 +220,14 @@ bool Renderer::drawIfChanged(const Stage& stage) {
         evictUnused();
         return false;
     }
-    drawCollected(true);
-    return true;
+    return drawCollected(true);
 }
 
-void Renderer::drawCollected(bool mayKeep) {
+bool Renderer::drawCollected(bool mayKeep) {
     ++frame_;
     WindowSize window;  // stays empty when SDL cannot tell
     SDL_GetRendererOutputSize(renderer_, &window.width, &window.height);
-    rasterizeNewPictures(window);
+    if (!rasterizeNewPictures(window)) return false;
     const std::optional<std::size_t> cover = coveringPicture(window);
     const std::optional<std::vector<SDL_Rect>> places = mayKeep ? changedPlaces(window) : std::nullopt;
     auto drawItem = [this](const Placed& p) {
@@ -268,6 +272,7 @@ void Renderer::drawCollected(bool mayKeep) {
     std::swap(lastDrawn_, drawList_);
     lastDrawnValid_ = true;
     evictUnused();
+    return true;
 }
 
 // Where this frame differs from the last, when the same things are drawn in the
@@ -333,7 +338,7 @@ void Renderer::collect(const DisplayObject& obj, const Affine& parent) {
 // A screen shown for the first time needs several pictures at once: rasterize
 // them side by side. Beneath the topmost picture that covers the window by its
 // size nothing is needed while that picture turns out opaque, as a background does.
-void Renderer::rasterizeNewPictures(WindowSize window) {
+bool Renderer::rasterizeNewPictures(WindowSize window) {
     std::vector<const Bitmap*> fresh;
     std::unordered_set<const Bitmap*> listed;
     for (std::size_t i = drawList_.size(); i-- > 0;) {
@@ -343,9 +348,29 @@ void Renderer::rasterizeNewPictures(WindowSize window) {
             fresh.push_back(bmp);
         if (coversWindow(*bmp, drawList_[i].m, window.width, window.height)) break;
     }
-    sideBySide(fresh.size(), [&fresh](std::size_t i) { fresh[i]->pixels(); });
+    if (fresh.empty()) return true;
+    auto made = std::make_shared<std::promise<void>>();
+    const std::future<void> done = made->get_future();
+    auto work = [fresh, made] {
+        sideBySide(fresh.size(), [&fresh](std::size_t i) { fresh[i]->pixels(); });
+        made->set_value();
+    };
+    try {
+        std::thread(work).detach();  // a copy: the work is still here if no thread can be had
+    } catch (const std::exception&) {
+        work();
+    }
+    if (waitAnswering([&done](auto ms) { return done.wait_for(ms) == std::future_status::ready; }) ==
+        Waited::AskedToEnd) {
+        leftWorkBehind_ = true;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        return false;
+    }
     // Made now, so that a picture whose texture cannot be made is known before it could hide what lies beneath.
     for (const Bitmap* bmp : fresh) textureOf(*bmp);
+    return true;
 }
 
 // The topmost opaque picture that covers the window hides everything beneath it.

@@ -41,6 +41,10 @@ public:
     long long lastRedrawnPixels() const { return lastRedrawnPixels_; }
     // The next drawIfChanged draws whatever the stage holds.
     void forgetLastFrame() { lastDrawnValid_ = false; }
+    // New pictures are made on threads of their own while a request to end the game is
+    // answered; one that comes first leaves them there, draws nothing and is passed on
+    // as SDL_QUIT. Then this holds, and the pictures' owners must outlive the process.
+    bool leftWorkBehind() const { return leftWorkBehind_; }
 
     // The font file fontconfig picks for a family, e.g. "Comic Sans MS" -> Comic Neue.
     static std::string fontFileFor(const std::string& family, bool bold);
@@ -76,10 +80,10 @@ private:
         int width = 0, height = 0;
     };
     void collect(const DisplayObject& obj, const Affine& parent);
-    void drawCollected(bool mayKeep);
+    bool drawCollected(bool mayKeep);  // false when asked to end before the pictures were made
     std::optional<std::vector<SDL_Rect>> changedPlaces(WindowSize window);
     SDL_Rect boundsOf(const Placed& p);
-    void rasterizeNewPictures(WindowSize window);
+    bool rasterizeNewPictures(WindowSize window);
     std::optional<std::size_t> coveringPicture(WindowSize window) const;
     Cached& textureOf(const Bitmap& bmp);
     bool textureFailed(const Bitmap& bmp) const;
@@ -100,6 +104,7 @@ private:
     std::vector<Placed> drawList_;  // this frame's pictures and texts, bottom to top
     std::vector<Placed> lastDrawn_;
     bool lastDrawnValid_ = false;
+    bool leftWorkBehind_ = false;
     long long lastRedrawnPixels_ = 0;
     std::map<std::uint64_t, Cached> textures_;  // by bitmap id
     std::map<std::pair<const TextField*, TextLook>, Cached> texts_;

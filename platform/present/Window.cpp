@@ -2,6 +2,11 @@
 
 #include <strings.h>
 
+#include <exception>
+#include <future>
+#include <memory>
+#include <thread>
+
 #include "platform/events/TickClock.h"
 #include "platform/present/Renderer.h"
 #include "platform/text/TextField.h"
@@ -31,20 +36,59 @@ std::string fontProblem(const std::string& family) {
     TTF_CloseFont(f);
     return {};
 }
+
+// fontProblem on a thread of its own, started before the display so that the two overlap:
+// fontconfig blocks for good on a FIFO in a font folder, and the thread is then left behind.
+// With no thread to be had, the lookup is done at once.
+class FontLookup {
+public:
+    explicit FontLookup(const std::string& family) : family_(family) {
+        auto lookup = std::make_shared<std::packaged_task<std::string()>>([family] { return fontProblem(family); });
+        problem_ = lookup->get_future();
+        try {
+            std::thread([lookup] { (*lookup)(); }).detach();
+        } catch (const std::exception&) {
+            (*lookup)();
+        }
+    }
+    // Nothing of it runs on once the window has failed for another reason.
+    ~FontLookup() {
+        if (!answered_) problem_.wait_for(std::chrono::duration<double>(kFontLookupSeconds));
+    }
+    // "" when the font is there; a request to end is answered meanwhile.
+    std::string problem() {
+        answered_ = true;
+        const Waited waited = waitAnswering(
+            [this](std::chrono::milliseconds ms) { return problem_.wait_for(ms) == std::future_status::ready; },
+            kFontLookupSeconds);
+        if (waited == Waited::AskedToEnd) return "asked to end while looking for a font for \"" + family_ + "\"";
+        if (waited == Waited::TooLong)
+            return "no font for \"" + family_ + "\" was found: the search took longer than " +
+                   std::to_string(static_cast<int>(kFontLookupSeconds)) +
+                   " s (does a font folder hold something unreadable?)";
+        return problem_.get();
+    }
+
+private:
+    std::string family_;
+    std::future<std::string> problem_;
+    bool answered_ = false;
+};
 }  // namespace
 
 Window::Opened Window::open(const std::string& title, int width, int height, const std::string& fontFamily) {
     // Without this SDL presents the software-drawn window through an OpenGL
     // texture, which Mesa may rasterize on a dozen threads of its own.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        return {nullptr, std::string("cannot start the text renderer: ") + TTF_GetError()};
+    FontLookup font(fontFamily);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {nullptr, std::string("cannot start the display: ") + SDL_GetError()};
     if (drawsNowhere(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return {nullptr, "there is no display to show the game on (is DISPLAY or WAYLAND_DISPLAY set?)"};
     }
-    if (!TTF_WasInit() && TTF_Init() != 0)
-        return {nullptr, std::string("cannot start the text renderer: ") + TTF_GetError()};
-    if (std::string why = fontProblem(fontFamily); !why.empty()) return {nullptr, why};
+    if (std::string why = font.problem(); !why.empty()) return {nullptr, why};
     std::unique_ptr<Window> w(new Window);
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_SHOWN);
@@ -54,6 +98,8 @@ Window::Opened Window::open(const std::string& title, int width, int height, con
     w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_, SDL_GetWindowPixelFormat(w->window_));
     return {std::move(w), {}};
 }
+
+bool Window::leftWorkBehind() const { return renderer_->leftWorkBehind(); }
 
 Window::~Window() {
     renderer_.reset();

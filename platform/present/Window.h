@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/present/Waiting.h"
 #include "platform/scene/Stage.h"
 
 namespace zelvo {
@@ -22,7 +23,9 @@ public:
     };
     // A window cannot be opened without a display (unless SDL_VIDEODRIVER asks for
     // SDL's dummy or offscreen driver), or without a font to draw the texts of
-    // fontFamily with, the family itself or a look-alike.
+    // fontFamily with, the family itself or a look-alike. The font is looked for on
+    // a thread of its own, so that a request to end is answered while fontconfig
+    // scans font folders; a lookup that takes longer than kFontLookupSeconds finds no font.
     static Opened open(const std::string& title, int width, int height, const std::string& fontFamily);
     ~Window();
 
@@ -35,6 +38,10 @@ public:
     // window, clicks or presses a key, or until seconds have passed.
     void showMessageAndWait(Stage& stage, const std::string& message, double seconds);
     void drawOnce(Stage& stage);
+    // Whether pictures were still being made when the game was asked to end (a picture
+    // may take librsvg as long as it likes): they are left to it, so the stage they
+    // belong to must not be destroyed. End the process without it.
+    bool leftWorkBehind() const;
 
 private:
     Window() = default;
@@ -42,6 +49,8 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
 };
+
+inline constexpr double kFontLookupSeconds = 30;  // far above a cold scan of a desktop's fonts
 
 // Adds a centred, wrapped message text on top of the stage and returns it.
 std::shared_ptr<DisplayObject> addMessage(Stage& stage, const std::string& message);

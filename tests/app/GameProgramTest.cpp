@@ -2,6 +2,8 @@
 // needs is missing: it says what, on its error output, and ends with code 1.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -20,9 +22,11 @@ struct GameRun {
     std::chrono::steady_clock::duration took{};
 };
 
-// A copy of the game, its library and the shell's pictures in a folder of its own.
+// A copy of the game, its library and the shell's pictures in a folder of its own: of this process
+// too, so that runs side by side never take each other's copy away.
 struct GameCopy {
-    explicit GameCopy(const std::string& name) : dir(fs::path(::testing::TempDir()) / name) {
+    explicit GameCopy(const std::string& name)
+        : dir(fs::path(::testing::TempDir()) / (name + "-" + std::to_string(getpid()))) {
         zelvo::test::copyProgram(dir, "zelvo-game", "Shell");
     }
     ~GameCopy() { fs::remove_all(dir); }

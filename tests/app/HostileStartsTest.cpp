@@ -1,6 +1,7 @@
 // The real programs started as no launcher should start them: with no thread to
-// be had (a process limit), and with standard input, output and error closed.
-// They run all the same, and end when asked.
+// be had (a process limit), with standard input, output and error closed, and
+// with pictures or fonts that keep a library busy. They run all the same, and
+// end when asked.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -52,6 +53,87 @@ std::string runThenClose(const Copy& c, const std::string& env, const std::strin
         "kill -TERM $pid; wait $pid; echo \"code $?\"; }";
     return runCommand(script).output;
 }
+
+// Starts the copy and, once SDL has caught SIGTERM and settle seconds more have passed, sends it
+// signal; says how it ended ("code N" and what it wrote on its error output) or "still running" when it
+// had not ended two seconds later (it is then killed). SIGINT is left to the game, not ignored as the
+// shell ignores it for a command it starts in the background.
+std::string askToEnd(const Copy& c, const std::string& env, const std::string& signal, double settle) {
+    const std::string script =
+        "cd '" + c.dir.string() + "' && { env --default-signal=INT " + kRun + " " + env + " ./" + c.program +
+        " >/dev/null 2>errors.txt & pid=$!; "
+        "for i in $(seq 300); do kill -0 $pid 2>/dev/null || break; "
+        "m=$(sed -n 's/^SigCgt:[[:space:]]*//p' /proc/$pid/status 2>/dev/null); "
+        "[ -n \"$m\" ] && [ $((0x$m & 0x4000)) -ne 0 ] && break; sleep 0.05; done; "
+        "sleep " + std::to_string(settle) + "; kill -" + signal + " $pid; "
+        "for i in $(seq 20); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done; "
+        "if kill -0 $pid 2>/dev/null; then echo still running; kill -KILL $pid; wait $pid; "
+        "else wait $pid; echo \"code $?\"; cat errors.txt; fi; }";
+    return runCommand(script).output;
+}
+
+// A picture librsvg works on for tens of seconds, though small and within every limit.
+std::string slowPicture() {
+    std::string filters;
+    for (int i = 0; i < 200; ++i)
+        filters += "<feTurbulence baseFrequency='0.05' numOctaves='8' seed='" + std::to_string(i) + "'/>";
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='800' height='480'><filter id='f' x='0' y='0' "
+           "width='1' height='1'>" + filters + "</filter><rect width='800' height='480' filter='url(#f)'/></svg>";
+}
+
+// A font folder holding FIFOs, new to fontconfig: its scan opens each and waits for a writer for good.
+// A signal that comes meanwhile breaks that wait (SDL's handler does not restart it), so there are two.
+std::string fontFolderWithFifos(const fs::path& dir) {
+    const fs::path fonts = dir / "fonts";
+    fs::create_directories(fonts);
+    const std::string real = runCommand("fc-match -f '%{file}' 'Comic Sans MS:bold'").output;
+    if (real.empty() || mkfifo((fonts / "stuck1.ttf").c_str(), 0644) != 0 ||
+        mkfifo((fonts / "stuck2.ttf").c_str(), 0644) != 0)
+        return {};
+    fs::copy_file(real, fonts / fs::path(real).filename());
+    std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << fonts.string()
+                                      << "</dir><cachedir>" << (dir / "cache").string() << "</cachedir></fontconfig>\n";
+    return "FONTCONFIG_FILE='" + (dir / "fonts.conf").string() + "'";
+}
+
+struct Busy {
+    const char* name;
+    const char* program;
+    const char* assets;       // its folder of pictures
+    const char* slowPicture;  // the picture of it made slow, or null
+    bool fifoFont;
+    double settle;            // seconds from SDL's catching the signal to the request to end
+    const char* ends;         // how the game ends
+};
+
+class BusyStart : public ::testing::TestWithParam<Busy> {};
+
+TEST_P(BusyStart, EndsAtOnceWhenAskedBySigtermOrSigint) {
+    const Busy& b = GetParam();
+    for (const char* signal : {"TERM", "INT"}) {
+        SCOPED_TRACE(signal);
+        Copy game(std::string("zelvo-busy-") + b.name, b.program, b.assets);
+        if (b.slowPicture) std::ofstream(game.dir / "assets" / b.assets / b.slowPicture, std::ios::trunc) << slowPicture();
+        const std::string env = b.fifoFont ? fontFolderWithFifos(game.dir) : "";
+        ASSERT_EQ(env.empty(), !b.fifoFont);
+        EXPECT_EQ(askToEnd(game, env, signal, b.settle), b.ends);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BusyStart,
+    ::testing::Values(
+        // fontconfig scans the folder while the window opens.
+        Busy{"FontLookup", "zelvo-game", "Shell", nullptr, true, 0.3, "code 1\nZelvo: asked to end while looking for a font for \"Comic Sans MS\"\n"},
+        // The intro's first picture is made before the loop starts.
+        Busy{"FirstPicture", "zelvo-game", "Shell", "intro0.svg", false, 0, "code 1\nZelvo: asked to end while starting\n"},
+        // Its second is made in the background from the first frame on, and the loop needs it on tick 13.
+        Busy{"PictureTheLoopDraws", "zelvo-game", "Shell", "intro1.svg", false, 1, "code 0\n"},
+        // Its fourth is still being made in the background when the game ends.
+        Busy{"PictureMadeAhead", "zelvo-game", "Shell", "intro3.svg", false, 0.3, "code 0\n"},
+        // A level on its own makes its first pictures in the loop.
+        Busy{"LevelsFirstPicture", "zelvo-level1", "Zelvo1", "introBg.svg", false, 0.3, "code 0\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostileStarts, WithNoThreadToBeHadTheGameRunsAndEndsWhenAsked) {
     Copy game("zelvo-game-no-threads", "zelvo-game", "Shell");

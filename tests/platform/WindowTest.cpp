@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/present/Window.h"
 #include "platform/text/TextField.h"
 
@@ -54,6 +57,28 @@ TEST(Window, AScreenAtRestThatIsExposedIsDrawnAgain) {
     ASSERT_NE(drawn, scribble);
     EXPECT_EQ(pixelAt(shown, 400, 240), drawn);
     EXPECT_EQ(pixelAt(shown, 5, 5), drawn);
+}
+
+// Work awaited while the window cannot answer (fontconfig's scan, a slow picture): a request to end is
+// answered within a step, and work that never ends is given up after its time.
+TEST(Window, AWaitForWorkThatNeverEndsEndsWhenAskedOrWhenItsTimeIsUp) {
+    auto opened = Window::open("waiting", kStageWidth, kStageHeight, kGameFont);
+    ASSERT_TRUE(opened.window) << opened.error;
+    int looks = 0;
+    const auto never = [&looks](std::chrono::milliseconds ms) {
+        ++looks;
+        std::this_thread::sleep_for(ms);
+        return false;
+    };
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_EQ(waitAnswering(never), Waited::AskedToEnd);
+    EXPECT_EQ(looks, 1);
+    EXPECT_EQ(SDL_PeepEvents(&quit, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 0) << "the request is taken";
+    EXPECT_EQ(waitAnswering(never, 0.1), Waited::TooLong);
+    EXPECT_GE(looks, 5);
+    EXPECT_EQ(waitAnswering([](std::chrono::milliseconds) { return true; }, 0), Waited::Done);
 }
 
 }  // namespace
