@@ -1,7 +1,8 @@
 // Work that may run on a thread of its own: when no thread can be started (a
 // process limit, a sandbox, no memory for a stack), it is done at once on the
 // calling thread instead, so the game never ends for want of a thread. Every
-// thread the game starts is started through this rule.
+// thread the game starts keeps this rule; the two it may leave behind (a load's
+// work, pictures being made) are detached and keep it by hand.
 #pragma once
 
 #include <exception>
