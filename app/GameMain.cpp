@@ -24,7 +24,7 @@ int main() {
             error = "cannot find the folder of this program, where its pictures and levels lie";
             return;
         }
-        auto symbols = SymbolLibrary::load(folder + "/assets/Shell");
+        auto symbols = SymbolLibrary::load(folder + "/assets/Shell", SymbolLibrary::Checks::SideBySide);
         library = symbols.library;
         auto started = library ? zelvo::main::create(stage, library, folder) : zelvo::main::Started{nullptr, symbols.error};
         shell = std::move(started.shell);

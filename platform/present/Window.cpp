@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "platform/events/Background.h"
 #include "platform/events/TickClock.h"
 #include "platform/present/Renderer.h"
 #include "platform/text/TextField.h"
@@ -22,8 +23,7 @@ bool drawsNowhere(const char* driver) {
     return !asked || strcasecmp(asked, driver) != 0;
 }
 
-std::string fontProblem(const std::string& family) {
-    const std::string file = Renderer::fontFileFor(family, true);
+std::string fontProblem(const std::string& family, const std::string& file) {
     if (file.empty()) return "no font for \"" + family + "\" or a look-alike is installed";
     std::string bytes, why;
     TTF_Font* f = Renderer::openFont(file, 16, bytes, why);
@@ -34,6 +34,10 @@ std::string fontProblem(const std::string& family) {
 }  // namespace
 
 Window::Opened Window::open(const std::string& title, int width, int height, const std::string& fontFamily) {
+    // Fontconfig's first lookup reads its configuration and caches for milliseconds:
+    // it is done while the display starts.
+    std::string fontFile;
+    Background findFont([&fontFile, &fontFamily] { fontFile = Renderer::fontFileFor(fontFamily, true); });
     // Without this SDL presents the software-drawn window through an OpenGL
     // texture, which Mesa may rasterize on a dozen threads of its own.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
@@ -44,7 +48,8 @@ Window::Opened Window::open(const std::string& title, int width, int height, con
     }
     if (!TTF_WasInit() && TTF_Init() != 0)
         return {nullptr, std::string("cannot start the text renderer: ") + TTF_GetError()};
-    if (std::string why = fontProblem(fontFamily); !why.empty()) return {nullptr, why};
+    findFont.join();
+    if (std::string why = fontProblem(fontFamily, fontFile); !why.empty()) return {nullptr, why};
     std::unique_ptr<Window> w(new Window);
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_SHOWN);
