@@ -13,6 +13,7 @@ int main() {
     using namespace zelvo;
     openStandardStreams();
     keepLargeBuffersMapped();
+    readNoComposeTable();
     Stage stage(kStageWidth, kStageHeight);
     const std::string folder = ModuleLoader::executableFolder();
     // The shell's table and first pictures are made while the window opens.
