@@ -15,6 +15,7 @@ int main() {
     using namespace zelvo;
     openStandardStreams();
     keepLargeBuffersMapped();
+    readNoComposeTable();
     Stage stage(kStageWidth, kStageHeight);
     const std::string folder = ModuleLoader::executableFolder();
     // The shell's table and first pictures are made while the window opens.
@@ -28,7 +29,7 @@ int main() {
                 error = "cannot find the folder of this program, where its pictures and levels lie";
                 return;
             }
-            auto symbols = SymbolLibrary::load(folder + "/assets/Shell");
+            auto symbols = SymbolLibrary::load(folder + "/assets/Shell", SymbolLibrary::Checks::SideBySide);
             library = symbols.library;
             auto started =
                 library ? zelvo::main::create(stage, library, folder) : zelvo::main::Started{nullptr, symbols.error};

@@ -15,6 +15,7 @@ int main() {
     using namespace zelvo;
     openStandardStreams();
     keepLargeBuffersMapped();
+    readNoComposeTable();
     const LevelData& data = ZELVO_CONCAT(level, ZELVO_LEVEL, Data)();
     const std::string name = "Zelvo" + std::to_string(data.levelNumber);
 

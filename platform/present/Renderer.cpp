@@ -399,11 +399,15 @@ Renderer::Cached& Renderer::textureOf(const Bitmap& bmp) {
         if (border) bordered = withClearBorder(bmp.pixels(), bmp.width, bmp.height);
         const std::uint32_t* pixels = border ? bordered.data() : bmp.pixels().data();
         const int w = bmp.width + 2 * border, h = bmp.height + 2 * border;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), w, h, 32, w * 4,
-                                                            SDL_PIXELFORMAT_ARGB8888);
+        // Opaque pixels already are those of a 32-bit target without alpha, whose top byte is
+        // never read: handed over as they are, they are copied once, not converted first.
+        const Uint32 format = bmp.opaque() && targetFormat_ == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                                      : SDL_PIXELFORMAT_ARGB8888;
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), w, h, 32, w * 4, format);
         // An opaque picture in the target's own format is copied row by row, not converted pixel by pixel.
         SDL_Surface* source = s;
-        if (bmp.opaque() && targetFormat_ != SDL_PIXELFORMAT_ARGB8888)
+        if (bmp.opaque() && targetFormat_ != format)
             if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, targetFormat_, 0)) source = converted;
         c.texture = s ? SDL_CreateTextureFromSurface(renderer_, source) : nullptr;
         if (!c.texture) {

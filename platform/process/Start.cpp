@@ -25,4 +25,6 @@ void keepLargeBuffersMapped() {
     mallopt(M_MMAP_THRESHOLD, kMapAtLeastBytes);
 }
 
+void readNoComposeTable() { setenv("XCOMPOSEFILE", "/dev/null", 1); }
+
 }  // namespace zelvo

@@ -18,4 +18,12 @@ void openStandardStreams();
 // exists, so every arena starts with it.
 void keepLargeBuffersMapped();
 
+// The game reads clicks and, at most, that some key went down: never text. Xlib
+// would still read the locale's table of compose sequences (half a megabyte, a
+// character at a time, each under a lock once a second thread exists) when SDL
+// opens its input method; an empty table in its place spares the window's
+// start-up that read. Set before any thread exists, as is every change to the
+// environment.
+void readNoComposeTable();
+
 }  // namespace zelvo

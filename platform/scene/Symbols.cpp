@@ -1,4 +1,5 @@
 #include "platform/scene/Symbols.h"
+#include "platform/scene/SideBySide.h"
 #include "platform/text/TextField.h"
 
 #include <fcntl.h>
@@ -378,6 +379,7 @@ struct SymbolTableReader {
     std::set<std::string> reading;  // the tables whose includes lead to the one being read
     std::string error;
     long framesInAll = 0;
+    SymbolLibrary::Checks checks = SymbolLibrary::Checks::OneAfterAnother;
 
     bool fail(const std::string& file, int line, const std::string& why) {
         error = lib.folder_ + "/" + file + ":" + std::to_string(line) + ": " + why;
@@ -585,6 +587,13 @@ struct SymbolTableReader {
         // After each picture's own limit, so that a picture too large is named as such.
         if (auto [sym, why] = nestingProblem(lib.symbols_, ownPixels()); !why.empty())
             return symbolFail(file, sym, why);
+        if (checks == SymbolLibrary::Checks::SideBySide) {
+            std::vector<std::string> why(paths.size());
+            sideBySide(paths.size(), [&](std::size_t i) { why[i] = checkPicture(paths[i]); });
+            for (std::size_t i = 0; i < paths.size(); ++i)
+                if (!why[i].empty()) return symbolFail(file, pathOwners[i], paths[i] + ": " + why[i]);
+            return true;
+        }
         for (std::size_t i = 0; i < paths.size(); ++i)
             if (std::string why = checkPicture(paths[i]); !why.empty())
                 return symbolFail(file, pathOwners[i], paths[i] + ": " + why);
@@ -593,19 +602,20 @@ struct SymbolTableReader {
 };
 
 SymbolLibrary::Loaded SymbolLibrary::parse(const std::string& folder, const std::string& fileName,
-                                           const std::string& text) {
+                                           const std::string& text, Checks checks) {
     auto lib = std::make_shared<SymbolLibrary>();
     lib->folder_ = folder;
     SymbolTableReader reader{*lib, {}, {}, {fileName}, {}, {}};
+    reader.checks = checks;
     if (!reader.read(fileName, text, 0) || !reader.finish(fileName)) return {nullptr, reader.error};
     return {lib, {}};
 }
 
-SymbolLibrary::Loaded SymbolLibrary::load(const std::string& folder) {
+SymbolLibrary::Loaded SymbolLibrary::load(const std::string& folder, Checks checks) {
     std::string text;
     if (std::string why = readWholeFile(folder + "/symbols.txt", text); !why.empty())
         return {nullptr, folder + "/symbols.txt: the symbol table " + why};
-    return parse(folder, "symbols.txt", text);
+    return parse(folder, "symbols.txt", text, checks);
 }
 
 const SymbolDef* SymbolLibrary::find(const std::string& name) const {

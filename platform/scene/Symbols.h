@@ -103,10 +103,17 @@ public:
         std::string error;                             // names the file and the symbol
     };
 
+    // How the pictures of a table are checked: one after another, or side by side on a few
+    // threads of their own, for a load that holds up the first frame (once in a process:
+    // threads started for every load grow a sanitized process's memory from load to load).
+    // Either way the first culprit in the table is named.
+    enum class Checks { OneAfterAnother, SideBySide };
+
     // Parses <folder>/symbols.txt and checks that every picture it names can be read.
-    static Loaded load(const std::string& folder);
+    static Loaded load(const std::string& folder, Checks checks = Checks::OneAfterAnother);
     // Parses a table given as text; pictures are read relative to folder.
-    static Loaded parse(const std::string& folder, const std::string& fileName, const std::string& text);
+    static Loaded parse(const std::string& folder, const std::string& fileName, const std::string& text,
+                        Checks checks = Checks::OneAfterAnother);
 
     const SymbolDef* find(const std::string& name) const;
     const std::string& folder() const { return folder_; }

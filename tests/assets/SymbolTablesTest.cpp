@@ -161,14 +161,17 @@ TEST(BrokenPictures, AreFoundWhereverTheyLieAndTheFirstInTheTableIsNamed) {
                                        std::filesystem::copy_options::overwrite_existing);
             table += "symbol p" + std::to_string(i) + " 0 0 10 10\nframes 1 " + file + "\n";
         }
-        SCOPED_TRACE(std::string("expecting ") + (*c.named ? c.named : "a load"));
-        auto loaded = SymbolLibrary::parse(dir, "symbols.txt", table);
-        if (!*c.named) {
-            EXPECT_TRUE(loaded.library) << loaded.error;
-            continue;
+        for (auto checks : {SymbolLibrary::Checks::OneAfterAnother, SymbolLibrary::Checks::SideBySide}) {
+            SCOPED_TRACE(std::string("expecting ") + (*c.named ? c.named : "a load") +
+                         (checks == SymbolLibrary::Checks::SideBySide ? ", side by side" : ""));
+            auto loaded = SymbolLibrary::parse(dir, "symbols.txt", table, checks);
+            if (!*c.named) {
+                EXPECT_TRUE(loaded.library) << loaded.error;
+                continue;
+            }
+            EXPECT_EQ(loaded.library, nullptr);
+            EXPECT_NE(loaded.error.find(std::string("symbol ") + c.named + ": "), std::string::npos) << loaded.error;
         }
-        EXPECT_EQ(loaded.library, nullptr);
-        EXPECT_NE(loaded.error.find(std::string("symbol ") + c.named + ": "), std::string::npos) << loaded.error;
     }
 }
 
