@@ -1,8 +1,8 @@
 // Work that may run on a thread of its own: when no thread can be started (a
 // process limit, a sandbox, no memory for a stack), it is done at once on the
 // calling thread instead, so the game never ends for want of a thread. Every
-// thread the game starts keeps this rule; the two it may leave behind (a load's
-// work, pictures being made) are detached and keep it by hand.
+// thread the game starts keeps this rule: Background for work that is waited
+// for, detachOrRunHere for work the game may leave behind when it ends.
 #pragma once
 
 #include <exception>
@@ -41,5 +41,16 @@ public:
 private:
     std::thread thread_;
 };
+
+// Runs job on a thread nobody joins (a load, pictures being made, a font lookup that
+// may never end), or here and now when none can be started.
+inline void detachOrRunHere(const std::function<void()>& job, ThreadStarter start = startThread) {
+    try {
+        start(job).detach();
+        return;
+    } catch (const std::exception&) {
+    }
+    job();
+}
 
 }  // namespace zelvo

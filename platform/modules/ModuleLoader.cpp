@@ -10,8 +10,8 @@
 #include <exception>
 #include <mutex>
 #include <new>
-#include <thread>
 
+#include "platform/events/Background.h"
 #include "platform/modules/ModuleApi.h"
 #include "platform/modules/ModuleFile.h"
 #include "platform/scene/Symbols.h"
@@ -226,12 +226,8 @@ void ModuleLoader::load(const std::string& name) {
             r.discard();
         }
     };
-    try {
-        std::thread(work).detach();  // a copy: the work is still here if no thread can be had
-    } catch (const std::exception&) {
-        // No thread, or no memory to start one: the load is done here, and still completes between ticks.
-        work();
-    }
+    // Without a thread the load is done here, and still completes between ticks.
+    detachOrRunHere(work);
 }
 
 void ModuleLoader::finish(Result& r) {

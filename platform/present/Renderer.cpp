@@ -5,14 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <exception>
 #include <future>
 #include <memory>
 #include <numbers>
 #include <optional>
-#include <thread>
 #include <unordered_set>
 
+#include "platform/events/Background.h"
 #include "platform/events/TickClock.h"
 #include "platform/present/Waiting.h"
 #include "platform/scene/MovieClip.h"
@@ -355,11 +354,7 @@ bool Renderer::rasterizeNewPictures(WindowSize window) {
         sideBySide(fresh.size(), [&fresh](std::size_t i) { fresh[i]->pixels(); });
         made->set_value();
     };
-    try {
-        std::thread(work).detach();  // a copy: the work is still here if no thread can be had
-    } catch (const std::exception&) {
-        work();
-    }
+    detachOrRunHere(work);
     if (waitAnswering([&done](auto ms) { return done.wait_for(ms) == std::future_status::ready; }) ==
         Waited::AskedToEnd) {
         leftWorkBehind_ = true;

@@ -2,11 +2,10 @@
 
 #include <strings.h>
 
-#include <exception>
 #include <future>
 #include <memory>
-#include <thread>
 
+#include "platform/events/Background.h"
 #include "platform/events/TickClock.h"
 #include "platform/present/Renderer.h"
 #include "platform/text/TextField.h"
@@ -45,11 +44,7 @@ public:
     explicit FontLookup(const std::string& family) : family_(family) {
         auto lookup = std::make_shared<std::packaged_task<std::string()>>([family] { return fontProblem(family); });
         problem_ = lookup->get_future();
-        try {
-            std::thread([lookup] { (*lookup)(); }).detach();
-        } catch (const std::exception&) {
-            (*lookup)();
-        }
+        detachOrRunHere([lookup] { (*lookup)(); });
     }
     // Nothing of it runs on once the window has failed for another reason.
     ~FontLookup() {

@@ -35,6 +35,13 @@ TEST(RefusedThreads, BackgroundWorkIsDoneHereWhenNoThreadCanStart) {
     work.join();  // nothing to join: no harm
 }
 
+TEST(RefusedThreads, WorkLeftToItselfIsDoneHereWhenNoThreadCanStart) {
+    const std::thread::id here = std::this_thread::get_id();
+    std::thread::id ranOn;
+    detachOrRunHere([&] { ranOn = std::this_thread::get_id(); }, refused);
+    EXPECT_EQ(ranOn, here) << "done before it returned, on this thread";
+}
+
 TEST(RefusedThreads, BackgroundWorkStartedIsJoinedAtTheLatestWhenItGoes) {
     std::atomic<bool> done{false};
     {
