@@ -449,7 +449,9 @@ struct SymbolTableReader {
             } else if (d == "label") {
                 int f = 0;
                 if (w.size() != 3 || !parseInt(w[2], f)) return fail(file, n, "label needs a name and a frame");
-                cur->labels[w[1]] = f;
+                // A second frame for one label would silently move every jump to it.
+                if (!cur->labels.emplace(w[1], f).second)
+                    return fail(file, n, "symbol " + cur->name + ": label " + w[1] + " is given twice");
             } else if (d == "child") {
                 ChildDef c;
                 if ((w.size() != 5 && w.size() != 6) || !parseNumber(w[3], c.x) || !parseNumber(w[4], c.y) ||

@@ -123,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "symbol a: child c is drawn on frames beyond the last frame"},
         Hostile{"JumpBeyondTheLastFrame", "symbol a 0 0 1 1\nframes 1-3 -\nscript 2 gotoAndStop 9\n",
                 "symbol a: script on frame 2 jumps to frame 9, beyond the last frame"},
+        Hostile{"LabelGivenTwice", "symbol a 0 0 1 1\nframes 1-3 -\nlabel go 1\nlabel go 3\n",
+                "symbols.txt:4: symbol a: label go is given twice"},
         Hostile{"VeryLongLine", "symbol a 0 0 1 1\n" + std::string(200000, 'x') + "\n", "a word longer than"},
         Hostile{"VeryLongAction", "symbol a 0 0 1 1\nframes 1 -\nscript 1 " + repeat("jump ", 40000) + "\n",
                 "unknown script action"}),
