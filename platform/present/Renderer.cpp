@@ -462,11 +462,13 @@ Renderer::TextPlacement Renderer::placeText(const TextField& field, const Affine
                              ? TTF_RenderUTF8_Blended_Wrapped(ttf, field.text.c_str(), col,
                                                               static_cast<Uint32>(std::max(0, wholePixels(field.width))))
                              : TTF_RenderUTF8_Blended(ttf, field.text.c_str(), col);
-        if (!s) return {};
-        c.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        c.w = s->w;
-        c.h = s->h;
-        SDL_FreeSurface(s);
+        if (s) {
+            c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            c.w = s->w;
+            c.h = s->h;
+            SDL_FreeSurface(s);
+        }
+        // A text that cannot be drawn or made a texture of is reported once, not tried again every frame.
         if (!c.texture) {
             c.failed = true;
             c.lastUsed = frame_;

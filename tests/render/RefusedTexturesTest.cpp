@@ -140,5 +140,20 @@ TEST(RefusedTextures, ATextIsReportedOnceAndDrawsNothing) {
     for (std::uint32_t px : screen.frame().pixels) ASSERT_EQ(px, 0u) << "nothing drawn";
 }
 
+// A text the font draws as nothing (no width at all) cannot even be made a surface.
+TEST(RefusedTextures, ATextThatDrawsAsNothingIsReportedOnceNotTriedEveryFrame) {
+    Stage stage(800, 480);
+    auto text = std::make_shared<TextField>();
+    text->text = "\xE2\x80\x8B";  // a zero-width space
+    text->width = 300;
+    text->defaultTextFormat.size = 30;
+    stage.addChild(text);
+    Offscreen screen;
+    ::testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 5; ++frame) screen.draw(stage);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count(errors, "cannot make a texture of the text"), 1) << errors;
+}
+
 }  // namespace
 }  // namespace zelvo::test
