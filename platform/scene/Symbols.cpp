@@ -589,16 +589,14 @@ struct SymbolTableReader {
         // After each picture's own limit, so that a picture too large is named as such.
         if (auto [sym, why] = nestingProblem(lib.symbols_, ownPixels()); !why.empty())
             return symbolFail(file, sym, why);
-        if (checks == SymbolLibrary::Checks::SideBySide) {
-            std::vector<std::string> why(paths.size());
+        std::vector<std::string> why(paths.size());
+        if (checks == SymbolLibrary::Checks::SideBySide)
             sideBySide(paths.size(), [&](std::size_t i) { why[i] = checkPicture(paths[i]); });
+        else
             for (std::size_t i = 0; i < paths.size(); ++i)
-                if (!why[i].empty()) return symbolFail(file, pathOwners[i], paths[i] + ": " + why[i]);
-            return true;
-        }
+                if (!(why[i] = checkPicture(paths[i])).empty()) break;  // the first is all a message names
         for (std::size_t i = 0; i < paths.size(); ++i)
-            if (std::string why = checkPicture(paths[i]); !why.empty())
-                return symbolFail(file, pathOwners[i], paths[i] + ": " + why);
+            if (!why[i].empty()) return symbolFail(file, pathOwners[i], paths[i] + ": " + why[i]);
         return true;
     }
 };
