@@ -1,11 +1,8 @@
 // The game: the shell, which loads the level modules beside this program.
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <optional>
 
-#include "platform/events/Background.h"
 #include "platform/modules/ModuleLoader.h"
 #include "platform/process/Start.h"
 #include "platform/present/Window.h"
@@ -22,34 +19,26 @@ int main() {
     std::shared_ptr<const SymbolLibrary> library;
     std::shared_ptr<zelvo::main> shell;
     std::string error;
-    std::promise<void> prepared;
-    Background prepare([&] {
-        [&] {
-            if (folder.empty()) {
-                error = "cannot find the folder of this program, where its pictures and levels lie";
-                return;
-            }
-            auto symbols = SymbolLibrary::load(folder + "/assets/Shell", SymbolLibrary::Checks::SideBySide);
-            library = symbols.library;
-            auto started =
-                library ? zelvo::main::create(stage, library, folder) : zelvo::main::Started{nullptr, symbols.error};
-            shell = std::move(started.shell);
-            error = std::move(started.error);
-            if (shell) rasterizeShown(stage);
-        }();
-        prepared.set_value();
+    // A picture may take librsvg as long as it likes: a request to end is answered while it
+    // does, and the start-up, which holds the stage, is then left behind.
+    const DetachedWork prepare([&] {
+        if (folder.empty()) {
+            error = "cannot find the folder of this program, where its pictures and levels lie";
+            return;
+        }
+        auto symbols = SymbolLibrary::load(folder + "/assets/Shell", SymbolLibrary::Checks::SideBySide);
+        library = symbols.library;
+        auto started = library ? zelvo::main::create(stage, library, folder) : zelvo::main::Started{nullptr, symbols.error};
+        shell = std::move(started.shell);
+        error = std::move(started.error);
+        if (shell) rasterizeShown(stage);
     });
     auto [window, windowError] = Window::open("Zelvo", kStageWidth, kStageHeight, kGameFont);
-    // A picture may take librsvg as long as it likes: a request to end is answered meanwhile,
-    // and the start-up, which holds the stage, is left behind.
-    const std::future<void> ready = prepared.get_future();
-    if (waitAnswering([&ready](auto ms) { return ready.wait_for(ms) == std::future_status::ready; }) ==
-        Waited::AskedToEnd) {
+    if (prepare.wait() == Waited::AskedToEnd) {
         std::fprintf(stderr, "Zelvo: asked to end while starting\n");
         std::fflush(nullptr);
         std::_Exit(1);
     }
-    prepare.join();
     if (!window) {
         std::fprintf(stderr, "Zelvo: %s\n", windowError.c_str());
         return 1;
@@ -65,23 +54,20 @@ int main() {
     }
     // The intro's later pictures are made in the background once its first frame
     // shows: made alongside it, they hold that frame up.
-    std::optional<Background> ahead;
-    std::atomic<bool> aheadDone = true;
-    const int code = window->run(stage, [&ahead, &aheadDone, library, pictures = picturesToCome(stage)] {
-        aheadDone = false;
-        ahead.emplace([library, pictures, &aheadDone] {
+    std::optional<DetachedWork> ahead;
+    const int code = window->run(stage, [&ahead, library, pictures = picturesToCome(stage)] {
+        ahead.emplace([library, pictures] {
             for (const Bitmap* b : pictures) b->prepare();
-            aheadDone = true;
         });
     });
     // A load still under way may be inside dlopen, holding the lock that exit's
     // unloading of libraries waits for; pictures still being made may take as long
     // as they like: end without either.
-    if ((shell->_myLoader && shell->_myLoader->loading()) || !aheadDone || window->leftWorkBehind()) {
+    if ((shell->_myLoader && shell->_myLoader->loading()) || (ahead && !ahead->doneWithin()) ||
+        window->leftWorkBehind()) {
         std::fflush(nullptr);
         std::_Exit(code);
     }
-    ahead.reset();
     stage.removeAllChildren();
     shell.reset();
     return code;

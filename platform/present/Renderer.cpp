@@ -5,13 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <future>
-#include <memory>
 #include <numbers>
 #include <optional>
 #include <unordered_set>
 
-#include "platform/events/Background.h"
 #include "platform/events/TickClock.h"
 #include "platform/present/Waiting.h"
 #include "platform/scene/MovieClip.h"
@@ -348,15 +345,8 @@ bool Renderer::rasterizeNewPictures(WindowSize window) {
         if (coversWindow(*bmp, drawList_[i].m, window.width, window.height)) break;
     }
     if (fresh.empty()) return true;
-    auto made = std::make_shared<std::promise<void>>();
-    const std::future<void> done = made->get_future();
-    auto work = [fresh, made] {
-        sideBySide(fresh.size(), [&fresh](std::size_t i) { fresh[i]->pixels(); });
-        made->set_value();
-    };
-    detachOrRunHere(work);
-    if (waitAnswering([&done](auto ms) { return done.wait_for(ms) == std::future_status::ready; }) ==
-        Waited::AskedToEnd) {
+    const DetachedWork making([fresh] { sideBySide(fresh.size(), [&fresh](std::size_t i) { fresh[i]->pixels(); }); });
+    if (making.wait() == Waited::AskedToEnd) {
         leftWorkBehind_ = true;
         SDL_Event quit{};
         quit.type = SDL_QUIT;

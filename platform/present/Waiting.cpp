@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <memory>
+
+#include "platform/events/Background.h"
+
 namespace zelvo {
 
 namespace {
@@ -18,6 +22,23 @@ Waited waitAnswering(const std::function<bool(std::chrono::milliseconds)>& finis
             return Waited::TooLong;
     }
     return Waited::Done;
+}
+
+DetachedWork::DetachedWork(std::function<void()> work) {
+    auto task = std::make_shared<std::packaged_task<void()>>(std::move(work));
+    done_ = task->get_future().share();
+    detachOrRunHere([task] { (*task)(); });
+}
+
+Waited DetachedWork::wait(double seconds) const {
+    const Waited waited = waitAnswering([this](std::chrono::milliseconds ms) { return doneWithin(ms.count() / 1e3); },
+                                        seconds);
+    if (waited == Waited::Done) done_.get();
+    return waited;
+}
+
+bool DetachedWork::doneWithin(double seconds) const {
+    return done_.wait_for(std::chrono::duration<double>(seconds)) == std::future_status::ready;
 }
 
 }  // namespace zelvo

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <future>
 
 namespace zelvo {
 
@@ -16,5 +17,21 @@ enum class Waited { Done, AskedToEnd, TooLong };
 // seconds, gives up.
 Waited waitAnswering(const std::function<bool(std::chrono::milliseconds)>& finishedWithin,
                      double seconds = HUGE_VAL);
+
+// Work that may take as long as it likes (librsvg on a picture, fontconfig on a font
+// folder): it runs on a thread nobody joins, or here and now when none can be started,
+// and the game may end without it. What it captures must outlive it, or the process
+// must end without destroying it.
+class DetachedWork {
+public:
+    explicit DetachedWork(std::function<void()> work);
+    // Waits for the work as waitAnswering does; once it is done, what it threw is thrown here.
+    Waited wait(double seconds = HUGE_VAL) const;
+    // Whether the work is done, waiting at most seconds and answering nothing meanwhile.
+    bool doneWithin(double seconds = 0) const;
+
+private:
+    std::shared_future<void> done_;
+};
 
 }  // namespace zelvo

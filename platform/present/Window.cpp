@@ -2,10 +2,8 @@
 
 #include <strings.h>
 
-#include <future>
 #include <memory>
 
-#include "platform/events/Background.h"
 #include "platform/events/TickClock.h"
 #include "platform/present/Renderer.h"
 #include "platform/text/TextField.h"
@@ -41,32 +39,28 @@ std::string fontProblem(const std::string& family) {
 // With no thread to be had, the lookup is done at once.
 class FontLookup {
 public:
-    explicit FontLookup(const std::string& family) : family_(family) {
-        auto lookup = std::make_shared<std::packaged_task<std::string()>>([family] { return fontProblem(family); });
-        problem_ = lookup->get_future();
-        detachOrRunHere([lookup] { (*lookup)(); });
-    }
+    explicit FontLookup(const std::string& family)
+        : family_(family), lookup_([problem = problem_, family] { *problem = fontProblem(family); }) {}
     // Nothing of it runs on once the window has failed for another reason.
     ~FontLookup() {
-        if (!answered_) problem_.wait_for(std::chrono::duration<double>(kFontLookupSeconds));
+        if (!answered_) lookup_.doneWithin(kFontLookupSeconds);
     }
     // "" when the font is there; a request to end is answered meanwhile.
     std::string problem() {
         answered_ = true;
-        const Waited waited = waitAnswering(
-            [this](std::chrono::milliseconds ms) { return problem_.wait_for(ms) == std::future_status::ready; },
-            kFontLookupSeconds);
+        const Waited waited = lookup_.wait(kFontLookupSeconds);
         if (waited == Waited::AskedToEnd) return "asked to end while looking for a font for \"" + family_ + "\"";
         if (waited == Waited::TooLong)
             return "no font for \"" + family_ + "\" was found: the search took longer than " +
                    std::to_string(static_cast<int>(kFontLookupSeconds)) +
                    " s (does a font folder hold something unreadable?)";
-        return problem_.get();
+        return *problem_;
     }
 
 private:
     std::string family_;
-    std::future<std::string> problem_;
+    std::shared_ptr<std::string> problem_ = std::make_shared<std::string>();  // the lookup's answer
+    DetachedWork lookup_;
     bool answered_ = false;
 };
 }  // namespace
