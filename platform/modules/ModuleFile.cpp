@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <vector>
 
 namespace zelvo {
@@ -126,7 +127,8 @@ int openSmallFile(const std::string& path, off_t limit, struct stat& st, std::st
     // O_NONBLOCK: a pipe would keep the load waiting for ever before the check below.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        why = errno == ENOENT ? "is missing" : std::string("cannot be read (") + std::strerror(errno) + ")";
+        // Read on the loader's thread: the error's text as strerror gives it, but thread-safe.
+        why = errno == ENOENT ? "is missing" : "cannot be read (" + std::generic_category().message(errno) + ")";
         return -1;
     }
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > limit) {
